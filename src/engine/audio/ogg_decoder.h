@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/base/maths.h"
+
+struct stb_vorbis;
+
+namespace skyhook {
+
+/// Reads Ogg Vorbis from memory, frame by frame. The bytes have to outlive it.
+class OggDecoder {
+ public:
+  explicit OggDecoder(std::string_view bytes);
+
+  /// False when the bytes are not Ogg Vorbis; nothing else may be called then.
+  bool IsOpen() const { return stream_ != nullptr; }
+
+  int SampleRate() const;
+  float Seconds() const;
+
+  /// The next left and right samples, which are alike in a mono stream; nothing at the end.
+  std::optional<Vec2> Next();
+  void Rewind();
+
+ private:
+  static constexpr int kBlockFrames = 512;
+
+  std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> stream_;
+  bool mono_ = false;
+  std::array<float, 2 * kBlockFrames> block_{};
+  int framesInBlock_ = 0;
+  int nextFrame_ = 0;
+};
+
+}  // namespace skyhook

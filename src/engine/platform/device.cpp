@@ -1,0 +1,61 @@
+#include "engine/platform/device.h"
+
+#include <fmt/core.h>
+#include <sys/utsname.h>
+
+#include <fstream>
+#include <random>
+
+#include "engine/base/strings.h"
+#include "engine/platform/application.h"
+
+namespace skyhook::Device {
+namespace {
+
+GraphicsFacts graphicsFacts;
+
+std::optional<utsname> System() {
+  utsname system;
+  return uname(&system) == 0 ? std::optional(system) : std::nullopt;
+}
+
+}  // namespace
+
+Fact Model() {
+  std::ifstream file("/sys/class/dmi/id/product_name");
+  std::string line;
+  return std::getline(file, line) ? Fact(Trim(line)) : std::nullopt;
+}
+
+Fact OperatingSystem() {
+  const std::optional<utsname> system = System();
+  return system ? Fact(fmt::format("{} {} {}", system->sysname, system->release, system->machine)) : std::nullopt;
+}
+
+Fact Name() {
+  const std::optional<utsname> system = System();
+  return system ? Fact(system->nodename) : std::nullopt;
+}
+
+std::string Type() {
+  const Platform platform = Application::RunningPlatform();
+  return platform == Platform::Android || platform == Platform::iOS ? "Handheld" : "Desktop";
+}
+
+const GraphicsFacts& Graphics() { return graphicsFacts; }
+void SetGraphics(GraphicsFacts facts) { graphicsFacts = std::move(facts); }
+
+std::string RandomGuid() {
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  constexpr std::string_view kVariantDigits = "89ab";
+
+  std::random_device entropy;
+  std::string guid = "xxxxxxxx-xxxx-4xxx-vxxx-xxxxxxxxxxxx";
+  for (char& c : guid) {
+    if (c == 'x') c = kDigits[entropy() % kDigits.size()];
+    if (c == 'v') c = kVariantDigits[entropy() % kVariantDigits.size()];
+  }
+  return guid;
+}
+
+}  // namespace skyhook::Device

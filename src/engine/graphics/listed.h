@@ -1,0 +1,24 @@
+#pragma once
+
+#include <list>
+
+#include "engine/scene/component.h"
+
+namespace skyhook {
+
+/// A component whose enabled instances are kept in a list, so that drawing need not search the scenes for them.
+template <class T>
+class Listed : public Component {
+ public:
+  /// In the order they were enabled.
+  static const std::list<T*>& All() { return all_; }
+
+ private:
+  void OnEnable() final { place_ = all_.insert(all_.end(), static_cast<T*>(this)); }
+  void OnDisable() final { all_.erase(place_); }
+
+  static inline std::list<T*> all_;
+  typename std::list<T*>::iterator place_;
+};
+
+}  // namespace skyhook

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/maths.h"
+#include "engine/graphics/bounds.h"
+#include "engine/resources/fields.h"
+
+namespace skyhook {
+
+/// Triangles over a list of vertices. Front faces wind clockwise. Every list but `positions` and `indices` may be
+/// empty; otherwise it has one entry for each position. Once a renderer has a mesh, change it only through
+/// `MeshRenderer::EditMesh`.
+class Mesh : public Resource {
+ public:
+  static constexpr std::string_view kEnding = ".model.yaml";
+  static Asset<Mesh> FromFile(const ResourceFile& file);
+
+  /// Gives each vertex the mean normal of the triangles that use it.
+  void RecalculateNormals();
+  /// Multiplies every position by `factor` and keeps the normals true.
+  void Scale(Vec3 factor);
+  Bounds CalculateBounds() const;
+  /// Throws when an index or the length of a list does not fit the positions.
+  void Validate() const;
+
+  std::vector<Vec3> positions;
+  /// Three for each triangle.
+  std::vector<int> indices;
+  std::vector<Vec3> normals;
+  std::vector<Vec2> uvs;
+  /// Multiplied with the material's colour.
+  std::vector<Color> colors;
+  /// 0 where a vertex takes the scene's light, 1 where it shines by itself.
+  std::vector<float> glows;
+  /// For a mesh with several materials: the place in `indices` where the second, third ... material takes over.
+  std::vector<int> materialStarts;
+};
+
+/// The name of a `Primitive`, the path of a model, or a model's list of parts.
+void ReadField(const FieldSource& source, Asset<Mesh>& mesh);
+
+}  // namespace skyhook

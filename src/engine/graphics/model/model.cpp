@@ -1,0 +1,118 @@
+#include "engine/graphics/model/model.h"
+
+#include <algorithm>
+
+#include "engine/base/random.h"
+#include "engine/graphics/model/part.h"
+
+namespace skyhook {
+namespace {
+
+/// The texture lies once over each side of the box around a part.
+Vec2 BoxCoordinate(Vec3 place, Vec3 normal) {
+  const Vec3 share = glm::abs(normal);
+  if (share.z >= share.x && share.z >= share.y) return {normal.z < 0 ? place.x : 1 - place.x, place.y};
+  if (share.x >= share.y) return {normal.x > 0 ? place.z : 1 - place.z, place.y};
+  return {place.x, place.z};
+}
+
+/// One part, where it was made: every face has its own vertices, which is what shades it flat.
+Mesh PaintFaces(const Faces& faces, const Finish& finish, int seed) {
+  Bounds bounds;
+  for (const Face& face : faces) {
+    for (const Vec3& corner : face) bounds.Include(corner);
+  }
+  const Vec3 size = glm::max(bounds.Size(), std::numeric_limits<float>::min());
+
+  Mesh mesh;
+  RandomGenerator random(seed);
+  for (const Face& face : faces) {
+    const Vec3 area = Shapes::AreaNormal(face);
+    if (Length(area) == 0) continue;
+    const float tone = finish.shade * (1 + random.Float(-finish.speckle, finish.speckle));
+    const int first = static_cast<int>(mesh.positions.size());
+    for (int i = 2; i < std::ssize(face); ++i)
+      mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
+    for (const Vec3& corner : face) {
+      const Vec3 place = (corner - bounds.min) / size;
+      mesh.positions.push_back(corner);
+      mesh.normals.push_back(glm::normalize(area));
+      mesh.uvs.push_back(BoxCoordinate(place, area));
+      mesh.colors.push_back(Lerp(finish.color, finish.fade.value_or(finish.color), place.y) * Color{tone, tone, tone});
+      mesh.glows.push_back(finish.glow);
+    }
+  }
+  mesh.materialStarts.assign(finish.slot, 0);
+  return mesh;
+}
+
+/// Gathers placed meshes and keeps their triangles apart by material.
+class Assembly {
+ public:
+  void Add(const Mesh& piece, const Mat4& placement) {
+    const int base = static_cast<int>(mesh_.positions.size());
+    const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(placement)));
+    for (size_t i = 0; i < piece.positions.size(); ++i) {
+      mesh_.positions.emplace_back(placement * Vec4(piece.positions[i], 1));
+      mesh_.normals.push_back(Normalized(forNormals * piece.normals[i]));
+      mesh_.uvs.push_back(piece.uvs[i]);
+      mesh_.colors.push_back(piece.colors[i]);
+      mesh_.glows.push_back(piece.glows[i]);
+    }
+
+    const bool mirrored = glm::determinant(placement) < 0;
+    slots_.resize(std::max(slots_.size(), piece.materialStarts.size() + 1));
+    for (int i = 0; i < std::ssize(piece.indices); i += 3) {
+      const auto slot = std::ranges::upper_bound(piece.materialStarts, i) - piece.materialStarts.begin();
+      for (const int corner : {0, mirrored ? 2 : 1, mirrored ? 1 : 2}) {
+        slots_[slot].push_back(base + piece.indices[i + corner]);
+      }
+    }
+  }
+
+  Mesh Merged() && {
+    for (const std::vector<int>& slot : slots_) {
+      if (&slot != &slots_.front()) mesh_.materialStarts.push_back(static_cast<int>(mesh_.indices.size()));
+      mesh_.indices.insert(mesh_.indices.end(), slot.begin(), slot.end());
+    }
+    return std::move(mesh_);
+  }
+
+ private:
+  Mesh mesh_;
+  std::vector<std::vector<int>> slots_;
+};
+
+Mesh Assemble(const DataNode& parts, const Finish& inherited);
+
+Mesh MakePiece(const DataNode& shape, const Part& part) {
+  if (shape.Key() == "group") return Assemble(shape, part.finish);
+  if (shape.Key() != "model") return PaintFaces(part.MakeFaces(shape), part.finish, part.seed);
+
+  Asset<Mesh> model;
+  ReadField(FieldSource{shape}, model);
+  if (!model) shape.Fail("model needs a path");
+  Mesh piece = *model;
+  const Color tint = part.finish.color * Color{part.finish.shade, part.finish.shade, part.finish.shade};
+  piece.colors.resize(piece.positions.size(), kWhite);
+  piece.glows.resize(piece.positions.size(), 0);
+  for (Color& color : piece.colors) color = color * tint;
+  for (float& glow : piece.glows) glow = std::max(glow, part.finish.glow);
+  return piece;
+}
+
+Mesh Assemble(const DataNode& parts, const Finish& inherited) {
+  Assembly assembly;
+  for (const DataNode& entry : parts.Items()) {
+    const Part part = Part::Read(entry, inherited);
+    const Mesh piece = MakePiece(entry.Entries().front(), part);
+    for (const Mat4& placement : part.Placements()) assembly.Add(piece, placement);
+  }
+  return std::move(assembly).Merged();
+}
+
+}  // namespace
+
+Asset<Mesh> BuildModel(const DataNode& parts) { return std::make_shared<Mesh>(Assemble(parts, Finish{})); }
+
+}  // namespace skyhook

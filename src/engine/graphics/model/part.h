@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/graphics/model/shapes.h"
+#include "engine/resources/fields.h"
+
+namespace skyhook {
+
+/// The surface of a part. The parts of a group start with the group's.
+struct Finish {
+  static void Describe(Fields<Finish>& fields);
+
+  Color color = kWhite;
+  /// The colour at the part's top, when it differs from that at its bottom.
+  std::optional<Color> fade;
+  /// Multiplies the colour, for a darker or lighter tone of it.
+  float shade = 1;
+  /// Each face is lighter or darker by up to this share.
+  float speckle = 0;
+  float glow = 0;
+  /// Which of the renderer's materials draws it.
+  int slot = 0;
+};
+
+enum class Axis { x, y, z };
+ENUM_NAMES(Axis, x, y, z)
+
+/// One entry of a model's list, but for its first key, which names its shape.
+struct Part {
+  static Part Read(const DataNode& entry, const Finish& inherited);
+  static void Describe(Fields<Part>& fields);
+
+  /// The faces of the shape that `shape` names and measures, before the part is placed.
+  Faces MakeFaces(const DataNode& shape) const;
+  /// Where the part and each of its copies stand.
+  std::vector<Mat4> Placements() const;
+
+  Finish finish;
+
+  std::optional<int> sides;
+  float bevel = 0;
+  /// Of an extrusion.
+  float depth = 1;
+  /// Of a rod, at its start and at its end.
+  Vec2 width{0.1f, 0.1f};
+  /// Every corner is pushed by up to this distance in a direction that `seed` picks.
+  float rough = 0;
+  int seed = 0;
+
+  Vec3 at = kZero;
+  Quat turn = kNoRotation;
+  Vec3 scale = kOne;
+
+  /// This many in a row, each `step` beyond the one before.
+  int repeat = 1;
+  Vec3 step = kZero;
+  /// This many in a circle about the axis `around`.
+  int ring = 1;
+  Axis around = Axis::y;
+  /// Adds a mirror image across each axis that it names, as in "x" or "xz".
+  std::string mirror;
+};
+
+}  // namespace skyhook

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "engine/base/color.h"
+#include "engine/base/maths.h"
+#include "engine/graphics/texture.h"
+
+namespace skyhook {
+
+/// A tinted, textured quad on the screen.
+struct OverlayQuad {
+  /// In GUI pixels (from the top left), going round the quad either way.
+  std::array<Vec2, 4> corners{};
+  /// Texture coordinates of the corners: (0, 0) is the bottom left of the picture, (1, 1) its top right. The
+  /// picture repeats when one lies outside that range and is clamped otherwise.
+  std::array<Vec2, 4> uvs{};
+  Color color = kWhite;
+  /// None draws plain `color`.
+  Asset<Texture> texture;
+};
+
+/// The quads that are drawn over the world, in the order they were added. The GUI refills the list every frame.
+namespace Overlay {
+
+void Clear();
+void Add(OverlayQuad quad);
+std::span<const OverlayQuad> Quads();
+
+}  // namespace Overlay
+}  // namespace skyhook

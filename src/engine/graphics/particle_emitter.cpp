@@ -1,0 +1,141 @@
+#include "engine/graphics/particle_emitter.h"
+
+#include "engine/base/clock.h"
+#include "engine/graphics/picture.h"
+#include "engine/graphics/view.h"
+#include "engine/physics/physics.h"
+
+namespace skyhook {
+
+void ParticleEmitter::Describe(Fields<ParticleEmitter>& fields) {
+  fields.Include<Renderer>();
+  fields.Add("emitting", &ParticleEmitter::emitting);
+  fields.Add("rate", &ParticleEmitter::rate);
+  fields.Add("burst", &ParticleEmitter::burst);
+  fields.Add("duration", &ParticleEmitter::duration);
+  fields.Add("prewarm", &ParticleEmitter::prewarm);
+  fields.Add("maxParticles", &ParticleEmitter::maxParticles);
+  fields.Add("box", &ParticleEmitter::box);
+  fields.Add("radius", &ParticleEmitter::radius);
+  fields.Add("direction", &ParticleEmitter::direction);
+  fields.Add("spread", &ParticleEmitter::spread);
+  fields.Add("speed", &ParticleEmitter::speed);
+  fields.Add("lifetime", &ParticleEmitter::lifetime);
+  fields.Add("gravityModifier", &ParticleEmitter::gravityModifier);
+  fields.Add("drag", &ParticleEmitter::drag);
+  fields.Add("worldSpace", &ParticleEmitter::worldSpace);
+  fields.Add("size", &ParticleEmitter::size);
+  fields.Add("sizeOverLife", &ParticleEmitter::sizeOverLife);
+  fields.Add("colors", &ParticleEmitter::colors);
+  fields.Add("colorOverLife", &ParticleEmitter::colorOverLife);
+  fields.Add("spin", &ParticleEmitter::spin);
+  fields.Add("stretch", &ParticleEmitter::stretch);
+}
+
+void ParticleEmitter::Emit(int count) {
+  for (int i = 0; i < count && ParticleCount() < maxParticles; ++i) Spawn(kZero, 0);
+}
+
+Bounds ParticleEmitter::WorldBounds() const {
+  Bounds bounds;
+  for (const Particle& particle : particles_) {
+    bounds.Include(particle.position, SizeOf(particle) + stretch * Length(particle.velocity));
+  }
+  return bounds.Transformed(ToWorld());
+}
+
+void ParticleEmitter::AddBatches(const View& view, std::vector<Batch>& batches) const {
+  const Mat4 toWorld = ToWorld();
+  const float scale = Length(Vec3(toWorld[0]));
+  Batch& batch = batches.emplace_back(SharedMaterial());
+  batch.quads.reserve(4 * particles_.size());
+  for (const Particle& particle : particles_) {
+    const Vec3 streak = toWorld * Vec4(particle.velocity * stretch, 0);
+    const Vec2 seen(Dot(streak, view.Right()), Dot(streak, view.Up()));
+    const float angle = seen == Vec2(0) ? Radians(particle.angle) : std::atan2(seen.y, seen.x);
+    const Vec3 along = view.Right() * std::cos(angle) + view.Up() * std::sin(angle);
+    const Vec3 across = view.Up() * std::cos(angle) - view.Right() * std::sin(angle);
+    const float half = SizeOf(particle) * scale / 2;
+    batch.AddSprite(toWorld * Vec4(particle.position, 1), along * (half + Length(seen) / 2), across * half,
+                    particle.color * colorOverLife.Evaluate(particle.age / particle.lifetime));
+  }
+}
+
+void ParticleEmitter::OnStart() {
+  lastPosition_ = Object().Position();
+  if (!emitting) return;
+  if (prewarm) EmitOver(lifetime.y);
+  Emit(burst);
+}
+
+void ParticleEmitter::OnLateFrame() {
+  const float seconds = Clock::DeltaTime();
+  Advance(seconds);
+  if (emitting) EmitOver(duration > 0 ? Clamp(duration - age_, 0, seconds) : seconds);
+  age_ += seconds;
+  lastPosition_ = Object().Position();
+}
+
+void ParticleEmitter::Advance(float seconds) {
+  const Vec3 gravity = Gravity();
+  for (Particle& particle : particles_) Fly(particle, seconds, gravity);
+  std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+}
+
+void ParticleEmitter::EmitOver(float seconds) {
+  owed_ = Clamp(owed_ + rate * seconds, 0, static_cast<float>(maxParticles));
+  const int count = static_cast<int>(owed_);
+  owed_ -= static_cast<float>(count);
+  // Births are spread over the time and the way gone by, or a fast emitter would leave a string of clumps.
+  const Vec3 wayBack = lastPosition_ - Object().Position();
+  for (int i = count; i-- > 0 && ParticleCount() < maxParticles;) {
+    const float ago = static_cast<float>(i) / static_cast<float>(count);
+    Spawn(wayBack * ago, seconds * ago);
+  }
+}
+
+void ParticleEmitter::Spawn(Vec3 shift, float age) {
+  const Vec2 either(-1, 1);
+  const Vec3 inBox = box / 2.0f * Vec3{Draw(either), Draw(either), Draw(either)};
+  Particle particle{};
+  particle.position = inBox + random_.InsideUnitSphere() * radius;
+  particle.velocity = DrawDirection();
+  particle.velocity *= Draw(speed);
+  particle.color = colors.empty() ? kWhite : colors[random_.Int(0, static_cast<int>(colors.size()))];
+  particle.size = Draw(size);
+  particle.angle = spin > 0 ? Draw(either * 180.0f) : 0;
+  particle.spin = Draw(either * spin);
+  particle.lifetime = Draw(lifetime);
+  if (worldSpace) {
+    particle.position = Object().ToWorld(particle.position) + shift;
+    particle.velocity = Object().Rotation() * particle.velocity;
+  }
+  Fly(particle, age, Gravity());
+  if (particle.age < particle.lifetime) particles_.push_back(particle);
+}
+
+Vec3 ParticleEmitter::DrawDirection() {
+  const float along = Draw({std::cos(Radians(spread)), 1});
+  const float around = Draw({0, 2 * kPi});
+  const float aside = std::sqrt(std::max(0.0f, 1 - along * along));
+  return Quat(kUp, Normalized(direction)) * Vec3(aside * std::cos(around), along, aside * std::sin(around));
+}
+
+void ParticleEmitter::Fly(Particle& particle, float seconds, Vec3 gravity) const {
+  const Vec3 before = particle.velocity;
+  particle.velocity = (before + gravity * seconds) * std::exp(-drag * seconds);
+  particle.position += (before + particle.velocity) * (seconds / 2);
+  particle.angle += particle.spin * seconds;
+  particle.age += seconds;
+}
+
+Vec3 ParticleEmitter::Gravity() const {
+  const Vec3 pull = Physics::Gravity() * gravityModifier;
+  return worldSpace ? pull : glm::inverse(Object().Rotation()) * pull;
+}
+
+float ParticleEmitter::SizeOf(const Particle& particle) const {
+  return particle.size * sizeOverLife.Evaluate(particle.age / particle.lifetime);
+}
+
+}  // namespace skyhook

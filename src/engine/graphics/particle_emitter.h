@@ -1,0 +1,99 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/base/random.h"
+#include "engine/graphics/renderer.h"
+
+namespace skyhook {
+
+/// Throws out sprites that fly, fade and die in game time. A pair of numbers is a range that each particle draws from.
+class ParticleEmitter : public Renderer {
+ public:
+  static void Describe(Fields<ParticleEmitter>& fields);
+
+  ParticleEmitter() : Renderer(Material::SoftDot()) {}
+
+  /// Throws out `count` particles at once from where the object is now, even while not `emitting`.
+  void Emit(int count);
+  int ParticleCount() const { return static_cast<int>(particles_.size()); }
+
+  Bounds WorldBounds() const override;
+  void AddBatches(const View& view, std::vector<Batch>& batches) const override;
+
+  /// Switched off, no more particles come by `rate` or `burst`; those under way fly on.
+  bool emitting = true;
+  /// Particles a second.
+  float rate = 0;
+  /// Particles thrown out at once at the start.
+  int burst = 0;
+  /// The seconds after which `rate` ends; 0 for never.
+  float duration = 0;
+  /// Starts as if it had been running for a while.
+  bool prewarm = false;
+  int maxParticles = 1000;
+
+  /// Particles are born within a ball of `radius` around a point of this box.
+  Vec3 box = kZero;
+  float radius = 0;
+  /// They leave within `spread` degrees of `direction`, which turns with the object.
+  Vec3 direction = kUp;
+  float spread = 180;
+  Vec2 speed{1, 1};
+  Vec2 lifetime{1, 1};
+
+  /// The share of the world's gravity that pulls on them.
+  float gravityModifier = 0;
+  /// A rate per second.
+  float drag = 0;
+  /// Otherwise the particles are carried along when the object moves.
+  bool worldSpace = true;
+
+  Vec2 size{0.5f, 0.5f};
+  Curve sizeOverLife{{{0, 1}}};
+  /// Each particle takes one of these.
+  std::vector<Color> colors{kWhite};
+  Gradient colorOverLife{{{0, kWhite}, {1, kWhite.WithAlpha(0)}}};
+  /// Above 0, particles start at any angle and turn at up to this many degrees a second.
+  float spin = 0;
+  /// Above 0, a particle is drawn as a streak over the way that it flies in this many seconds.
+  float stretch = 0;
+
+ private:
+  struct Particle {
+    Vec3 position;
+    Vec3 velocity;
+    Color color;
+    float size;
+    float angle;
+    float spin;
+    float lifetime;
+    float age = 0;
+  };
+
+  void OnStart() override;
+  void OnLateFrame() override;
+
+  void Advance(float seconds);
+  void EmitOver(float seconds);
+  /// Adds a particle that was born `age` seconds ago, when the object was `shift` away from where it is now.
+  void Spawn(Vec3 shift, float age);
+  Vec3 DrawDirection();
+  float Draw(Vec2 range) { return random_.Float(range.x, range.y); }
+  void Fly(Particle& particle, float seconds, Vec3 gravity) const;
+  Vec3 Gravity() const;
+  /// From the space that the particles fly in to the world.
+  Mat4 ToWorld() const { return worldSpace ? Mat4(1) : Object().WorldMatrix(); }
+  float SizeOf(const Particle& particle) const;
+
+  std::vector<Particle> particles_;
+  /// Its own generator, so that the look of an effect never changes how the game plays.
+  RandomGenerator random_{GetHandle().slot};
+  float age_ = 0;
+  /// The fraction of a particle that `rate` has not yet paid out.
+  float owed_ = 0;
+  Vec3 lastPosition_ = kZero;
+};
+
+}  // namespace skyhook

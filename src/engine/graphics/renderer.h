@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/bounds.h"
+#include "engine/graphics/listed.h"
+#include "engine/graphics/material.h"
+
+namespace skyhook {
+
+struct Batch;
+class View;
+
+/// A component that shows something with one or more materials. Disable it to hide it.
+class Renderer : public Listed<Renderer> {
+ public:
+  static void Describe(Fields<Renderer>& fields);
+
+  /// The material as it is, which others may be using too; never null. Only a mesh has slots beyond the first.
+  const Asset<Material>& SharedMaterial(int slot = 0) const;
+  void SetSharedMaterial(Asset<Material> material, int slot = 0);
+  int MaterialCount() const { return 1 + static_cast<int>(moreMaterials_.size()); }
+
+  /// The material to change for this renderer alone: it is copied first if anyone else holds it. Ask anew each time.
+  Material& OwnMaterial(int slot = 0);
+
+  /// A box in the world around all that it shows.
+  virtual Bounds WorldBounds() const = 0;
+  virtual void AddBatches(const View& view, std::vector<Batch>& batches) const = 0;
+
+ protected:
+  explicit Renderer(Asset<Material> material) : material_(std::move(material)) {}
+
+ private:
+  Asset<Material>& Slot(int slot);
+
+  Asset<Material> material_;
+  std::vector<Asset<Material>> moreMaterials_;
+};
+
+}  // namespace skyhook

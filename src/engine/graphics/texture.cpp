@@ -1,0 +1,91 @@
+#include "engine/graphics/texture.h"
+
+#include <fmt/core.h>
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+namespace skyhook {
+namespace {
+
+constexpr int kChannels = sizeof(Pixel);
+constexpr float kFullByte = 255;
+
+std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * kFullByte + 0.5f); }
+
+int Wrapped(int index, int count) { return (index % count + count) % count; }
+
+}  // namespace
+
+Pixel Pixel::From(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+
+Color Pixel::ToColor() const { return {r / kFullByte, g / kFullByte, b / kFullByte, a / kFullByte}; }
+
+Texture::Texture(int width, int height, Pixel fill) : width_(width), height_(height) {
+  if (width < 1 || height < 1) throw std::invalid_argument(fmt::format("a texture cannot be {}x{}", width, height));
+  pixels_.assign(static_cast<size_t>(width) * height, fill);
+}
+
+Asset<Texture> Texture::FromFile(const ResourceFile& file) {
+  int width = 0;
+  int height = 0;
+  const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> bytes(
+      stbi_load(file.location.c_str(), &width, &height, nullptr, kChannels), &stbi_image_free);
+  if (!bytes) throw DataError(fmt::format("{}: not a readable picture", file.path));
+
+  auto texture = std::make_shared<Texture>(width, height);
+  const auto* topDown = reinterpret_cast<const Pixel*>(bytes.get());
+  for (int y = 0; y < height; ++y) {
+    texture->SetPixels(0, height - 1 - y, width, std::span(topDown + static_cast<size_t>(y) * width, width));
+  }
+  return texture;
+}
+
+Asset<Texture> Texture::Fallback() {
+  if (Asset<Texture> picture = Resources::Find<Texture>("Textures/missing")) return picture;
+  return std::make_shared<Texture>(1, 1, Pixel::From(kMagenta));
+}
+
+void Texture::WritePng(const std::filesystem::path& file) const {
+  std::ofstream out(file, std::ios::binary);
+  const auto write = [](void* stream, void* data, int size) {
+    static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), size);
+  };
+  const Pixel* topRow = &pixels_[pixels_.size() - width_];
+  const bool encoded = stbi_write_png_to_func(write, &out, width_, height_, kChannels, topRow, -width_ * kChannels);
+  out.close();
+  if (!encoded || !out) throw std::runtime_error(fmt::format("cannot write the picture {}", file.string()));
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  return pixels_[std::clamp(y, 0, height_ - 1) * width_ + std::clamp(x, 0, width_ - 1)].ToColor();
+}
+
+Color Texture::GetPixelBilinear(float u, float v) const {
+  const Vec2 point = glm::fract(Vec2(u, v)) * Size() - 0.5f;
+  const glm::ivec2 first(glm::floor(point));
+  const Vec2 share = glm::fract(point);
+  const auto at = [&](int right, int up) {
+    return GetPixel(Wrapped(first.x + right, width_), Wrapped(first.y + up, height_));
+  };
+  return Lerp(Lerp(at(0, 0), at(1, 0), share.x), Lerp(at(0, 1), at(1, 1), share.x), share.y);
+}
+
+void Texture::SetPixels(int x, int y, int width, std::span<const Pixel> block) {
+  if (block.empty()) return;
+  const int count = static_cast<int>(block.size());
+  if (x < 0 || y < 0 || width < 1 || count % width != 0 || x + width > width_ || y + count / width > height_) {
+    throw std::out_of_range("a block of pixels does not fit its texture");
+  }
+  for (int row = 0; row < count / width; ++row) {
+    std::copy_n(block.begin() + row * width, width, pixels_.begin() + (y + row) * width_ + x);
+  }
+  ++revision_;
+}
+
+}  // namespace skyhook

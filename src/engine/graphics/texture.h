@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/maths.h"
+#include "engine/resources/resources.h"
+
+namespace skyhook {
+
+/// A colour as a texture stores it; alpha is not multiplied in.
+struct Pixel {
+  static Pixel From(Color color);
+  Color ToColor() const;
+  bool operator==(const Pixel&) const = default;
+
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+/// A picture in memory, loaded from a PNG or made at run time. Row 0 is the bottom row, as v = 0 is the bottom edge.
+class Texture : public Resource {
+ public:
+  static constexpr std::string_view kEnding = ".png";
+  static Asset<Texture> FromFile(const ResourceFile& file);
+  /// The missing-texture picture.
+  static Asset<Texture> Fallback();
+
+  Texture(int width, int height, Pixel fill = {});
+
+  /// Throws when the file cannot be written.
+  void WritePng(const std::filesystem::path& file) const;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Vec2 Size() const { return {width_, height_}; }
+
+  /// Coordinates outside the picture read its nearest edge.
+  Color GetPixel(int x, int y) const;
+  /// The filtered colour at a texture coordinate; the picture repeats.
+  Color GetPixelBilinear(float u, float v) const;
+  std::span<const Pixel> Pixels() const { return pixels_; }
+
+  /// Replaces the block whose bottom left is (x, y) by `block`, `width` pixels to a row, bottom row first.
+  void SetPixels(int x, int y, int width, std::span<const Pixel> block);
+  /// Counts the changes, so that a copy on the graphics card can tell that it is stale.
+  unsigned Revision() const { return revision_; }
+
+  /// Switch off for a picture that is only drawn at its own size, such as a glyph atlas.
+  bool mipMapped = true;
+
+ private:
+  int width_;
+  int height_;
+  std::vector<Pixel> pixels_;
+  unsigned revision_ = 0;
+};
+
+}  // namespace skyhook

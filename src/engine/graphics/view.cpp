@@ -1,0 +1,37 @@
+#include "engine/graphics/view.h"
+
+#include <algorithm>
+
+#include "engine/graphics/camera.h"
+
+namespace skyhook {
+
+View::View(const Camera& camera)
+    : position_(camera.Object().Position()),
+      right_(camera.Object().Right()),
+      up_(camera.Object().Up()),
+      forward_(camera.Object().Forward()),
+      orthographic_(camera.orthographic),
+      pixelHeight_(camera.PixelRect().height),
+      matrix_(camera.ViewProjection()) {
+  const Mat4 rows = glm::transpose(matrix_);
+  for (int axis = 0; axis < 3; ++axis) {
+    planes_[2 * axis] = rows[3] + rows[axis];
+    planes_[2 * axis + 1] = rows[3] - rows[axis];
+  }
+}
+
+bool View::Sees(const Bounds& bounds) const {
+  if (bounds.Empty()) return false;
+  const Vec4 center(bounds.Center(), 1);
+  const Vec3 reach = bounds.Size() / 2.0f;
+  return std::ranges::all_of(
+      planes_, [&](Vec4 plane) { return glm::dot(plane, center) + Dot(glm::abs(Vec3(plane)), reach) >= 0; });
+}
+
+float View::PixelSize(Vec3 point) const {
+  const float clipUnitsPerUnit = (matrix_ * Vec4(up_, 0)).y;
+  return 2 * (orthographic_ ? 1 : std::abs(Depth(point))) / (clipUnitsPerUnit * pixelHeight_);
+}
+
+}  // namespace skyhook

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/collider.h"
 
 namespace skyhook {
 namespace {
@@ -76,6 +77,11 @@ const Asset<Mesh>& PrimitiveMesh(Primitive primitive) {
 SceneObject& CreatePrimitive(Primitive primitive) {
   SceneObject& object = SceneObject::Create(NameOf(primitive));
   object.AddComponent<MeshRenderer>().SetSharedMesh(PrimitiveMesh(primitive));
+  switch (primitive) {
+    case Primitive::Cube: object.AddComponent<BoxCollider>(); break;
+    case Primitive::Sphere: object.AddComponent<SphereCollider>(); break;
+    default: object.AddComponent<MeshCollider>();
+  }
   return object;
 }
 

@@ -1,0 +1,18 @@
+#include <cstdlib>
+
+#include "app/command_line.h"
+#include "engine/base/log.h"
+
+int main(int argc, char** argv) {
+  using namespace skyhook;
+  try {
+    if (const auto options = ParseCommandLine(Program::Game, {argv + 1, argv + argc})) {
+      Game game(*options);
+      game.RunFrame(Clock::kFrameSeconds);
+    }
+    return EXIT_SUCCESS;
+  } catch (const std::exception& failure) {
+    Log::Error("{}", failure.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,57 @@
+#include "engine/scene/templates.h"
+
+#include <fmt/core.h>
+
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/tree_copy.h"
+#include "engine/scene/tree_reader.h"
+
+namespace skyhook {
+namespace {
+
+const SceneObject& RequireTemplate(std::string_view path) {
+  const Asset<Template> found = Resources::Find<Template>(path);
+  if (!found) throw std::runtime_error(fmt::format("there is no template \"{}\"", path));
+  return found->Root();
+}
+
+SceneObject& CopyAndRelease(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent) {
+  const std::unique_ptr<SceneObject> workbench = Lifecycle::MakeRoot("");
+  SceneObject& copy = CopyTree(original, *workbench);
+  copy.SetLocalPosition(position);
+  copy.SetLocalRotation(rotation);
+  copy.SetParent(parent ? *parent : Scenes::ActiveRoot(), Keep::LocalPose);
+  return copy;
+}
+
+}  // namespace
+
+Asset<Template> Template::FromFile(const ResourceFile& file) {
+  auto loaded = std::make_shared<Template>();
+  loaded->holder_ = ReadTemplateTree(file.ReadYaml(), file.Name());
+  return loaded;
+}
+
+SceneObject* LoadTemplate(std::string_view path) {
+  const Asset<Template> loaded = Resources::Load<Template>(path);
+  return loaded ? &loaded->Root() : nullptr;
+}
+
+SceneObject& Instantiate(const SceneObject& original, SceneObject* parent) {
+  return CopyAndRelease(original, original.LocalPosition(), original.LocalRotation(), parent);
+}
+
+SceneObject& Instantiate(const SceneObject& original, Vec3 position, Quat rotation) {
+  return CopyAndRelease(original, position, rotation, nullptr);
+}
+
+SceneObject& Instantiate(std::string_view path, SceneObject* parent) {
+  return Instantiate(RequireTemplate(path), parent);
+}
+
+SceneObject& Instantiate(std::string_view path, Vec3 position, Quat rotation) {
+  return Instantiate(RequireTemplate(path), position, rotation);
+}
+
+}  // namespace skyhook

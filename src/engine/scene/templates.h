@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/resources/resources.h"
+#include "engine/scene/scene_object.h"
+
+namespace skyhook {
+
+/// A tree of objects from a file, there to be copied. It belongs to no scene, and none of its hooks ever runs, so
+/// look into it with `Search::IncludeInactive`.
+class Template : public Resource {
+ public:
+  static constexpr std::string_view kEnding = ".object.yaml";
+  static Asset<Template> FromFile(const ResourceFile& file);
+
+  SceneObject& Root() const { return holder_->Child(0); }
+
+ private:
+  std::unique_ptr<SceneObject> holder_;
+};
+
+/// The root of the template at `path`. A missing one is logged and gives null.
+SceneObject* LoadTemplate(std::string_view path);
+
+/// Copies a template or a live object, with all below it, into the active scene or under `parent`. The copy keeps the
+/// name and the local pose, and references within the tree point at the copies.
+SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+
+/// The copy has its world pose before its first hook runs.
+SceneObject& Instantiate(const SceneObject& original, Vec3 position, Quat rotation = kNoRotation);
+
+/// Copy the template at `path`; they throw when there is none.
+SceneObject& Instantiate(std::string_view path, SceneObject* parent = nullptr);
+SceneObject& Instantiate(std::string_view path, Vec3 position, Quat rotation = kNoRotation);
+
+}  // namespace skyhook

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/audio/audio.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "engine/platform/screen.h"
@@ -24,7 +25,10 @@ std::filesystem::path FindDataFolder() {
   throw std::runtime_error("the game's data/ folder is not beside the program or above it");
 }
 
-void RegisterEngine() { RegisterResourceKinds<TextAsset, DataAsset, Template, SceneFile>(); }
+void RegisterEngine() {
+  RegisterResourceKinds<TextAsset, DataAsset, Template, SceneFile>();
+  RegisterAudio();
+}
 
 void RunPhysicsSteps() {
   StepSmoothing::RestoreTruePoses();
@@ -50,6 +54,7 @@ Engine::Engine(const EngineSettings& settings) {
   Random::Seed(settings.seed);
   Screen::SetSize(settings.width, settings.height);
   Application::Reset(settings.platform, settings.editor);
+  Audio::SetListenerVolume(1);
   Preferences::Open(settings.profile);
 }
 

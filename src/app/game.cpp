@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/input/input_events.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 
@@ -14,6 +15,7 @@ void OverrideFlavour(const std::string& flavour) {
   auto resource = std::make_shared<TextAsset>();
   resource->text = flavour;
   Resources::Provide("nuboconfig", resource);
+  Input::SetMouseIsFinger(flavour == "touch");
 }
 
 void OpenFirstScene(const std::string& name) {

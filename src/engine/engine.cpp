@@ -5,6 +5,9 @@
 #include "engine/audio/audio.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
+#include "engine/input/axis_bindings.h"
+#include "engine/input/input_events.h"
+#include "engine/platform/http.h"
 #include "engine/platform/screen.h"
 #include "engine/preferences/preferences.h"
 #include "engine/scene/lifecycle.h"
@@ -27,6 +30,7 @@ std::filesystem::path FindDataFolder() {
 
 void RegisterEngine() {
   RegisterResourceKinds<TextAsset, DataAsset, Template, SceneFile>();
+  RegisterDataAssets<AxisBindings>();
   RegisterAudio();
 }
 
@@ -55,6 +59,7 @@ Engine::Engine(const EngineSettings& settings) {
   Screen::SetSize(settings.width, settings.height);
   Application::Reset(settings.platform, settings.editor);
   Audio::SetListenerVolume(1);
+  Input::Reset();
   Preferences::Open(settings.profile);
 }
 
@@ -62,11 +67,14 @@ Engine::~Engine() {
   Lifecycle::AnnounceQuit();
   Scenes::CloseAll();
   Preferences::Close();
+  Http::Reset();
   Resources::UnmountAll();
 }
 
 void Engine::RunFrame(float realSeconds, const std::function<void()>& present) {
   Clock::BeginFrame(realSeconds);
+  Input::BeginFrame(Clock::UnscaledDeltaTime());
+  Http::DeliverReplies();
 
   Scenes::CarryOutRequests();
   Lifecycle::StartNewComponents();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "drive/driver.h"
+#include "engine/base/maths.h"
 
 namespace skyhook {
 
@@ -34,5 +35,9 @@ using Command = Json (*)(Driver&, Arguments&);
 using Commands = std::map<std::string, Command>;
 
 Commands SceneCommands();
+Commands InputCommands();
+
+/// Moves the mouse to a point, presses it for a frame and releases it for a frame.
+void ClickAt(Driver& driver, Vec2 guiPoint);
 
 }  // namespace skyhook

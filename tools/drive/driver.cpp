@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "drive/commands.h"
+#include "engine/platform/http.h"
 
 namespace skyhook {
 namespace {
@@ -12,6 +13,7 @@ constexpr int kLongestWaitFrames = 3600;
 Commands AllCommands() {
   Commands commands;
   commands.merge(SceneCommands());
+  commands.merge(InputCommands());
   return commands;
 }
 
@@ -44,7 +46,11 @@ std::string Driver::Execute(std::string_view line) {
 }
 
 void Driver::RunFrames(int count) {
-  for (int i = 0; i < count && !Application::QuitRequested(); ++i) game_->RunFrame(Clock::kFrameSeconds);
+  for (int i = 0; i < count && !Application::QuitRequested(); ++i) {
+    // While a request is under way a frame takes its real time, or no server could ever keep up.
+    Http::WaitForReplies(std::chrono::duration<float>(Clock::kFrameSeconds));
+    game_->RunFrame(Clock::kFrameSeconds);
+  }
 }
 
 void Driver::RunUntil(const std::function<bool()>& condition, std::string_view awaited) {

@@ -2,7 +2,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/audio/mixer.h"
+#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/platform/sdl_subsystem.h"
 
@@ -18,17 +18,18 @@ void FillBuffer(void* mixer, Uint8* bytes, int byteCount) {
 
 }  // namespace
 
-SoundDevice::SoundDevice(Mixer& mixer) : audio_(std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO)) {
+SoundDevice::SoundDevice() : audio_(std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO)) {
   SDL_AudioSpec format{};
   format.freq = Mixer::kSampleRate;
   format.format = AUDIO_F32SYS;
   format.channels = Mixer::kChannels;
   format.samples = kBufferFrames;
   format.callback = FillBuffer;
-  format.userdata = &mixer;
+  format.userdata = &mixer_;
 
   if (audio_->Started()) id_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-  if (IsOpen()) {
+  if (id_ != 0) {
+    Audio::ConnectMixer(&mixer_);
     SDL_PauseAudioDevice(id_, 0);
   } else {
     Log::Warning("Playing without sound: {}", SDL_GetError());
@@ -36,7 +37,9 @@ SoundDevice::SoundDevice(Mixer& mixer) : audio_(std::make_unique<SdlSubsystem>(S
 }
 
 SoundDevice::~SoundDevice() {
-  if (IsOpen()) SDL_CloseAudioDevice(id_);
+  if (id_ == 0) return;
+  Audio::ConnectMixer(nullptr);
+  SDL_CloseAudioDevice(id_);
 }
 
 }  // namespace skyhook

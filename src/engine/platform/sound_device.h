@@ -3,20 +3,18 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/audio/mixer.h"
+
 namespace skyhook {
 
-class Mixer;
-
-/// Plays what a mixer mixes, from a thread of its own. Where there is no device it warns, and the game runs silent.
+/// Plays the game's sound, from a thread of its own. Where there is no device it warns, and the game runs silent.
 class SoundDevice {
  public:
-  /// The mixer has to outlive the device.
-  explicit SoundDevice(Mixer& mixer);
+  SoundDevice();
   ~SoundDevice();
 
-  bool IsOpen() const { return id_ != 0; }
-
  private:
+  Mixer mixer_;
   std::unique_ptr<class SdlSubsystem> audio_;
   uint32_t id_ = 0;
 };

@@ -8,6 +8,8 @@
 #include "engine/input/axis_bindings.h"
 #include "engine/input/input_events.h"
 #include "engine/platform/http.h"
+#include "engine/graphics/editor_drawing.h"
+#include "engine/graphics/register_graphics.h"
 #include "engine/platform/screen.h"
 #include "engine/preferences/preferences.h"
 #include "engine/scene/lifecycle.h"
@@ -32,6 +34,7 @@ void RegisterEngine() {
   RegisterResourceKinds<TextAsset, DataAsset, Template, SceneFile>();
   RegisterDataAssets<AxisBindings>();
   RegisterAudio();
+  RegisterGraphics();
 }
 
 void RunPhysicsSteps() {
@@ -44,6 +47,7 @@ void RunPhysicsSteps() {
 }
 
 void ComposePicture() {
+  EditorDrawing::Clear();
   if (Application::IsEditor()) Lifecycle::RunEditorHooks();
   Lifecycle::RunGuiHooks({});
 }

@@ -34,6 +34,7 @@ using Command = Json (*)(Driver&, Arguments&);
 /// By name. The name of a command may be two words, as in "until scene".
 using Commands = std::map<std::string, Command>;
 
+Commands PictureCommands();
 Commands SceneCommands();
 Commands InputCommands();
 

@@ -12,6 +12,7 @@ constexpr int kLongestWaitFrames = 3600;
 
 Commands AllCommands() {
   Commands commands;
+  commands.merge(PictureCommands());
   commands.merge(SceneCommands());
   commands.merge(InputCommands());
   return commands;

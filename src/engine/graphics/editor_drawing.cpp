@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/graphics/camera_view.h"
 #include "engine/graphics/picture.h"
-#include "engine/graphics/view.h"
 
 namespace skyhook::EditorDrawing {
 namespace {
@@ -55,8 +55,8 @@ void Clear() {
   filled.clear();
 }
 
-Batch MakeBatch(const View& view) {
-  Batch batch(Material::Blended());
+RenderBatch MakeBatch(const CameraView& view) {
+  RenderBatch batch(Material::Blended());
   batch.quads = filled;
   for (const auto& [from, to, color] : segments) {
     const Vec3 across = Normalized(Cross(to - from, view.TowardsEye(from))) * (kLinePixels / 2);

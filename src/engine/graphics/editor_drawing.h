@@ -6,8 +6,8 @@
 
 namespace skyhook {
 
-struct Batch;
-class View;
+struct RenderBatch;
+class CameraView;
 
 /// What a component can draw in `OnDrawEditor`. Points are in the world; it all shows on top of the main camera's
 /// picture for one frame.
@@ -20,7 +20,7 @@ void FilledQuad(const std::array<Vec3, 4>& corners, Color color);
 
 // For the engine's frame.
 void Clear();
-Batch MakeBatch(const View& view);
+RenderBatch MakeBatch(const CameraView& view);
 
 }  // namespace EditorDrawing
 }  // namespace skyhook

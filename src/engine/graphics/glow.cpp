@@ -1,8 +1,8 @@
 #include "engine/graphics/glow.h"
 
 #include "engine/base/clock.h"
+#include "engine/graphics/camera_view.h"
 #include "engine/graphics/picture.h"
-#include "engine/graphics/view.h"
 
 namespace skyhook {
 namespace {
@@ -27,7 +27,7 @@ Bounds Glow::WorldBounds() const {
   return bounds;
 }
 
-void Glow::AddBatches(const View& view, std::vector<Batch>& batches) const {
+void Glow::AddBatches(const CameraView& view, std::vector<RenderBatch>& batches) const {
   const Vec2 half = HalfSize();
   const Vec3 center = Object().ToWorld(offset);
   const float dip = pulse * (1 - std::cos(2 * kPi * pulseRate * Clock::Time())) / 2;

@@ -12,7 +12,7 @@ class Glow : public Renderer {
   Glow() : Renderer(Material::SoftDot()) {}
 
   Bounds WorldBounds() const override;
-  void AddBatches(const View& view, std::vector<Batch>& batches) const override;
+  void AddBatches(const CameraView& view, std::vector<RenderBatch>& batches) const override;
 
   Color color = kWhite;
   /// Width and height, which grow with the object's scale.

@@ -1,7 +1,7 @@
 #include "engine/graphics/line_renderer.h"
 
+#include "engine/graphics/camera_view.h"
 #include "engine/graphics/picture.h"
-#include "engine/graphics/view.h"
 
 namespace skyhook {
 
@@ -22,7 +22,7 @@ Bounds LineRenderer::WorldBounds() const {
   return bounds;
 }
 
-void LineRenderer::AddBatches(const View& view, std::vector<Batch>& batches) const {
+void LineRenderer::AddBatches(const CameraView& view, std::vector<RenderBatch>& batches) const {
   const size_t last = points.size() - 1;
   // The ribbon's lower and upper edge at a point; neighbouring segments share them, so a bend has no gap.
   const auto edges = [&](size_t i) {

@@ -14,7 +14,7 @@ class LineRenderer : public Renderer {
   LineRenderer() : Renderer(Material::Blended()) {}
 
   Bounds WorldBounds() const override;
-  void AddBatches(const View& view, std::vector<Batch>& batches) const override;
+  void AddBatches(const CameraView& view, std::vector<RenderBatch>& batches) const override;
 
   std::vector<Vec3> points;
   /// Otherwise the points are in the object's own space.

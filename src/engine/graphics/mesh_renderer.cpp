@@ -25,13 +25,13 @@ Bounds MeshRenderer::WorldBounds() const {
   return localBounds_->Transformed(Object().WorldMatrix());
 }
 
-void MeshRenderer::AddBatches(const View&, std::vector<Batch>& batches) const {
+void MeshRenderer::AddBatches(const CameraView&, std::vector<RenderBatch>& batches) const {
   const std::vector<int>& starts = mesh_->materialStarts;
   for (int slot = 0; slot <= std::ssize(starts); ++slot) {
     const int first = slot == 0 ? 0 : starts[slot - 1];
     const int end = slot < std::ssize(starts) ? starts[slot] : static_cast<int>(mesh_->indices.size());
     if (first == end) continue;
-    Batch& batch = batches.emplace_back(SharedMaterial(slot));
+    RenderBatch& batch = batches.emplace_back(SharedMaterial(slot));
     batch.mesh = mesh_;
     batch.firstIndex = first;
     batch.indexCount = end - first;

@@ -22,7 +22,7 @@ class MeshRenderer : public Renderer {
   Mesh& EditMesh();
 
   Bounds WorldBounds() const override;
-  void AddBatches(const View& view, std::vector<Batch>& batches) const override;
+  void AddBatches(const CameraView& view, std::vector<RenderBatch>& batches) const override;
 
  private:
   /// Empty when the mesh is missing or unsound, so that it is never drawn.

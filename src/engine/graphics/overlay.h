@@ -13,8 +13,7 @@ namespace skyhook {
 struct OverlayQuad {
   /// In GUI pixels (from the top left), going round the quad either way.
   std::array<Vec2, 4> corners{};
-  /// Texture coordinates of the corners: (0, 0) is the bottom left of the picture, (1, 1) its top right. The
-  /// picture repeats when one lies outside that range and is clamped otherwise.
+  /// Texture coordinates of the corners: (0, 0) is the bottom left of the picture, (1, 1) its top right.
   std::array<Vec2, 4> uvs{};
   Color color = kWhite;
   /// None draws plain `color`.

@@ -1,8 +1,8 @@
 #include "engine/graphics/particle_emitter.h"
 
 #include "engine/base/clock.h"
+#include "engine/graphics/camera_view.h"
 #include "engine/graphics/picture.h"
-#include "engine/graphics/view.h"
 #include "engine/physics/physics.h"
 
 namespace skyhook {
@@ -44,10 +44,10 @@ Bounds ParticleEmitter::WorldBounds() const {
   return bounds.Transformed(ToWorld());
 }
 
-void ParticleEmitter::AddBatches(const View& view, std::vector<Batch>& batches) const {
+void ParticleEmitter::AddBatches(const CameraView& view, std::vector<RenderBatch>& batches) const {
   const Mat4 toWorld = ToWorld();
   const float scale = Length(Vec3(toWorld[0]));
-  Batch& batch = batches.emplace_back(SharedMaterial());
+  RenderBatch& batch = batches.emplace_back(SharedMaterial());
   batch.quads.reserve(4 * particles_.size());
   for (const Particle& particle : particles_) {
     const Vec3 streak = toWorld * Vec4(particle.velocity * stretch, 0);

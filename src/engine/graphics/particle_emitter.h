@@ -20,7 +20,7 @@ class ParticleEmitter : public Renderer {
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
   Bounds WorldBounds() const override;
-  void AddBatches(const View& view, std::vector<Batch>& batches) const override;
+  void AddBatches(const CameraView& view, std::vector<RenderBatch>& batches) const override;
 
   /// Switched off, no more particles come by `rate` or `burst`; those under way fly on.
   bool emitting = true;

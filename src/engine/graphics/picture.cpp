@@ -5,11 +5,11 @@
 #include <tuple>
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/camera_view.h"
 #include "engine/graphics/editor_drawing.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/overlay.h"
 #include "engine/graphics/renderer.h"
-#include "engine/graphics/view.h"
 #include "engine/platform/screen.h"
 
 namespace skyhook {
@@ -26,17 +26,17 @@ void AddDaylight(Picture& picture) {
   }
 }
 
-void AddLamps(Batch& batch, const Bounds& bounds) {
+void AddLamps(RenderBatch& batch, const Bounds& bounds) {
   for (const Light* light : Light::All()) {
     if (light->type != LightType::Point || light->intensity <= 0) continue;
     const Vec3 position = light->Object().Position();
     if (Distance(position, bounds.Nearest(position)) >= light->range) continue;
     batch.lamps.push_back({position, light->range, light->color * light->intensity});
-    if (batch.lamps.size() == Batch::kMaxNearby) return;
+    if (batch.lamps.size() == RenderBatch::kMaxNearby) return;
   }
 }
 
-void AddBlobs(Batch& batch, const Bounds& bounds, const SceneObject& receiver) {
+void AddBlobs(RenderBatch& batch, const Bounds& bounds, const SceneObject& receiver) {
   for (const BlobShadow* shadow : BlobShadow::All()) {
     const SceneObject& projector = shadow->Object();
     const Vec3 top = projector.Position();
@@ -45,21 +45,21 @@ void AddBlobs(Batch& batch, const Bounds& bounds, const SceneObject& receiver) {
     if (radius <= 0 || !column.Intersects(bounds) || !shadow->layers.Contains(receiver.GetLayer())) continue;
     if (receiver.IsWithin(projector.Parent() ? *projector.Parent() : projector)) continue;
     batch.blobs.push_back({top, radius, shadow->range, shadow->strength});
-    if (batch.blobs.size() == Batch::kMaxNearby) return;
+    if (batch.blobs.size() == RenderBatch::kMaxNearby) return;
   }
 }
 
 /// Solid things from near to far, so that hidden pixels are not shaded; then see-through things from far to near.
-void SortForDrawing(std::vector<Batch>& batches) {
-  std::ranges::stable_sort(batches, {}, [](const Batch& batch) {
+void SortForDrawing(std::vector<RenderBatch>& batches) {
+  std::ranges::stable_sort(batches, {}, [](const RenderBatch& batch) {
     const bool seeThrough = batch.material->IsSeeThrough();
     return std::tuple(seeThrough, seeThrough ? batch.material->order : 0, seeThrough ? -batch.depth : batch.depth);
   });
 }
 
-Pass CameraPass(const Camera& camera) {
-  const View view(camera);
-  Pass pass;
+RenderPass CameraPass(const Camera& camera) {
+  const CameraView view(camera);
+  RenderPass pass;
   pass.viewport = camera.PixelRect();
   pass.viewProjection = view.Matrix();
   if (camera.clearMode == ClearMode::Background) pass.background = camera.backgroundColor;
@@ -70,7 +70,7 @@ Pass CameraPass(const Camera& camera) {
     if (!view.Sees(bounds)) continue;
     const size_t first = pass.batches.size();
     renderer->AddBatches(view, pass.batches);
-    for (Batch& batch : std::span(pass.batches).subspan(first)) {
+    for (RenderBatch& batch : std::span(pass.batches).subspan(first)) {
       batch.depth = view.Depth(bounds.Center());
       if (batch.material->shading != Shading::Lit) continue;
       AddLamps(batch, bounds);
@@ -81,36 +81,28 @@ Pass CameraPass(const Camera& camera) {
   return pass;
 }
 
-Pass FlatPass(Rect viewport, const Mat4& viewProjection) {
-  Pass pass;
+RenderPass FlatPass(Rect viewport, const Mat4& viewProjection) {
+  RenderPass pass;
   pass.viewport = viewport;
   pass.viewProjection = viewProjection;
   pass.depthTest = false;
   return pass;
 }
 
-Pass EditorPass(const Camera& camera) {
-  Pass pass = FlatPass(camera.PixelRect(), camera.ViewProjection());
-  pass.batches.push_back(EditorDrawing::MakeBatch(View(camera)));
+RenderPass EditorPass(const Camera& camera) {
+  RenderPass pass = FlatPass(camera.PixelRect(), camera.ViewProjection());
+  pass.batches.push_back(EditorDrawing::MakeBatch(CameraView(camera)));
   return pass;
 }
 
-TextureWrap WrapOf(const OverlayQuad& quad) {
-  constexpr float kRounding = 1e-3f;
-  const auto outside = [](Vec2 uv) {
-    return std::min(uv.x, uv.y) < -kRounding || std::max(uv.x, uv.y) > 1 + kRounding;
-  };
-  return std::ranges::any_of(quad.uvs, outside) ? TextureWrap::Repeat : TextureWrap::Clamp;
-}
-
-Pass OverlayPass() {
-  Pass pass = FlatPass(Screen::Bounds(), glm::ortho(0.0f, Screen::Size().x, Screen::Size().y, 0.0f));
+RenderPass OverlayPass() {
+  RenderPass pass = FlatPass(Screen::Bounds(), glm::ortho(0.0f, Screen::Size().x, Screen::Size().y, 0.0f));
   Asset<Material> material;
   for (const OverlayQuad& quad : Overlay::Quads()) {
-    if (!material || material->texture != quad.texture || material->wrap != WrapOf(quad)) {
+    if (!material || material->texture != quad.texture) {
       material = Material::Blended();
       material->texture = quad.texture;
-      material->wrap = WrapOf(quad);
+      material->wrap = TextureWrap::Clamp;
       pass.batches.emplace_back(material);
     }
     for (size_t i = 0; i < quad.corners.size(); ++i) {
@@ -124,7 +116,7 @@ bool HasArea(const Camera& camera) { return camera.PixelRect().width > 0 && came
 
 }  // namespace
 
-void Batch::AddSprite(Vec3 center, Vec3 halfWidth, Vec3 halfHeight, Color color) {
+void RenderBatch::AddSprite(Vec3 center, Vec3 halfWidth, Vec3 halfHeight, Color color) {
   for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
     quads.push_back({center + halfWidth * (2 * uv.x - 1) + halfHeight * (2 * uv.y - 1), uv, color});
   }
@@ -132,6 +124,7 @@ void Batch::AddSprite(Vec3 center, Vec3 halfWidth, Vec3 halfHeight, Color color)
 
 Picture Picture::Compose() {
   Picture picture;
+  picture.screen = Screen::Bounds();
   AddDaylight(picture);
 
   std::vector<const Camera*> cameras(Camera::All().begin(), Camera::All().end());

@@ -16,27 +16,27 @@ struct Vertex {
   float glow = 0;
 };
 
-/// A point light as the shader takes it.
-struct Lamp {
-  Vec3 position;
-  float range;
-  Color light;
-};
-
-/// A blob shadow as the shader takes it.
-struct Blob {
-  Vec3 position;
-  float radius;
-  float range;
-  float strength;
-};
-
 /// What is drawn with one material in one go: a stretch of a mesh, or else loose quads in the world.
-struct Batch {
+struct RenderBatch {
   /// How many lamps, and how many blobs, can fall on one batch.
   static constexpr size_t kMaxNearby = 4;
 
-  explicit Batch(Asset<Material> look) : material(std::move(look)) {}
+  /// A point light as the shader takes it.
+  struct Lamp {
+    Vec3 position;
+    float range;
+    Color light;
+  };
+
+  /// A blob shadow as the shader takes it.
+  struct Blob {
+    Vec3 position;
+    float radius;
+    float range;
+    float strength;
+  };
+
+  explicit RenderBatch(Asset<Material> look) : material(std::move(look)) {}
 
   /// Adds a quad that shows the whole texture, which lies along `halfWidth` and `halfHeight`.
   void AddSprite(Vec3 center, Vec3 halfWidth, Vec3 halfHeight, Color color);
@@ -58,14 +58,14 @@ struct Batch {
 };
 
 /// What one camera, or the overlay, draws.
-struct Pass {
+struct RenderPass {
   /// In pixels from the bottom left.
   Rect viewport;
   Mat4 viewProjection{1};
   std::optional<Color> background;
   /// Without it the batches simply cover one another in order.
   bool depthTest = true;
-  std::vector<Batch> batches;
+  std::vector<RenderBatch> batches;
 };
 
 /// One frame, culled and sorted: all that the graphics card needs to be told.
@@ -73,10 +73,11 @@ struct Picture {
   /// The scenes, the editor drawings and the overlay as they are now.
   static Picture Compose();
 
+  Rect screen;
   Vec3 towardsSun = kUp;
   Color sunlight = kBlack;
   Color ambient = kBlack;
-  std::vector<Pass> passes;
+  std::vector<RenderPass> passes;
 };
 
 }  // namespace skyhook

@@ -77,6 +77,13 @@ const Asset<Mesh>& PrimitiveMesh(Primitive primitive) {
 SceneObject& CreatePrimitive(Primitive primitive) {
   SceneObject& object = SceneObject::Create(NameOf(primitive));
   object.AddComponent<MeshRenderer>().SetSharedMesh(PrimitiveMesh(primitive));
+  if (primitive == Primitive::Cube) {
+    object.AddComponent<BoxCollider>();
+  } else if (primitive == Primitive::Sphere) {
+    object.AddComponent<SphereCollider>();
+  } else {
+    object.AddComponent<MeshCollider>();
+  }
   switch (primitive) {
     case Primitive::Cube: object.AddComponent<BoxCollider>(); break;
     case Primitive::Sphere: object.AddComponent<SphereCollider>(); break;

@@ -8,8 +8,8 @@
 
 namespace skyhook {
 
-struct Batch;
-class View;
+struct RenderBatch;
+class CameraView;
 
 /// A component that shows something with one or more materials. Disable it to hide it.
 class Renderer : public Listed<Renderer> {
@@ -26,7 +26,7 @@ class Renderer : public Listed<Renderer> {
 
   /// A box in the world around all that it shows.
   virtual Bounds WorldBounds() const = 0;
-  virtual void AddBatches(const View& view, std::vector<Batch>& batches) const = 0;
+  virtual void AddBatches(const CameraView& view, std::vector<RenderBatch>& batches) const = 0;
 
  protected:
   explicit Renderer(Asset<Material> material) : material_(std::move(material)) {}

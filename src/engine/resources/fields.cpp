@@ -41,6 +41,21 @@ std::optional<Color> ParseHexColor(std::string text) {
   return Color::FromHex(rgba >> 8).WithAlpha((rgba & 0xFF) / 255.0f);
 }
 
+/// The text resource "palette" has a name and a colour on each line.
+std::optional<Color> PaletteColor(std::string_view name) {
+  const Asset<TextAsset> palette = Resources::Find<TextAsset>("palette");
+  for (const std::string& line : Split(palette ? palette->text : "", '\n')) {
+    const std::vector<std::string> words = Split(line, ' ');
+    if (words.front() == name) return ParseHexColor(words.back());
+  }
+  return std::nullopt;
+}
+
+Color ReadOneWordColor(const DataNode& node) {
+  const std::string& text = node.Text();
+  return Expect(node, text.starts_with('#') ? ParseHexColor(text) : PaletteColor(text), "a colour");
+}
+
 }  // namespace
 
 void FieldList::Read(const FieldSource& source, std::string_view otherKey) const {
@@ -82,11 +97,13 @@ void ReadField(const FieldSource& source, Quat& value) {
 void ReadField(const FieldSource& source, Color& value) {
   const DataNode& node = source.node;
   if (!node.IsList()) {
-    value = Expect(node, ParseHexColor(node.Text()), "a colour");
-    return;
+    value = ReadOneWordColor(node);
+  } else if (node.Items().size() == 2) {
+    value = ReadOneWordColor(node.Items()[0]).WithAlpha(ReadFloat(node.Items()[1]));
+  } else {
+    const Vec4 channels = node.Items().size() == 3 ? Vec4(ReadVector<Vec3>(node), 1) : ReadVector<Vec4>(node);
+    value = {channels.r, channels.g, channels.b, channels.a};
   }
-  const Vec4 channels = node.Items().size() == 3 ? Vec4(ReadVector<Vec3>(node), 1) : ReadVector<Vec4>(node);
-  value = {channels.r, channels.g, channels.b, channels.a};
 }
 
 void ReadField(const FieldSource& source, Rect& value) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/random.h"
-#include "engine/graphics/model/part.h"
+#include "engine/graphics/model/model_part.h"
 
 namespace skyhook {
 namespace {
@@ -17,16 +17,16 @@ Vec2 BoxCoordinate(Vec3 place, Vec3 normal) {
 }
 
 /// One part, where it was made: every face has its own vertices, which is what shades it flat.
-Mesh PaintFaces(const Faces& faces, const Finish& finish, int seed) {
+Mesh PaintFaces(const ShapeFaces& faces, const PartFinish& finish, int seed) {
   Bounds bounds;
-  for (const Face& face : faces) {
+  for (const ShapeFace& face : faces) {
     for (const Vec3& corner : face) bounds.Include(corner);
   }
   const Vec3 size = glm::max(bounds.Size(), std::numeric_limits<float>::min());
 
   Mesh mesh;
   RandomGenerator random(seed);
-  for (const Face& face : faces) {
+  for (const ShapeFace& face : faces) {
     const Vec3 area = Shapes::AreaNormal(face);
     if (Length(area) == 0) continue;
     const float tone = finish.shade * (1 + random.Float(-finish.speckle, finish.speckle));
@@ -83,9 +83,9 @@ class Assembly {
   std::vector<std::vector<int>> slots_;
 };
 
-Mesh Assemble(const DataNode& parts, const Finish& inherited);
+Mesh Assemble(const DataNode& parts, const PartFinish& inherited);
 
-Mesh MakePiece(const DataNode& shape, const Part& part) {
+Mesh MakePiece(const DataNode& shape, const ModelPart& part) {
   if (shape.Key() == "group") return Assemble(shape, part.finish);
   if (shape.Key() != "model") return PaintFaces(part.MakeFaces(shape), part.finish, part.seed);
 
@@ -101,10 +101,10 @@ Mesh MakePiece(const DataNode& shape, const Part& part) {
   return piece;
 }
 
-Mesh Assemble(const DataNode& parts, const Finish& inherited) {
+Mesh Assemble(const DataNode& parts, const PartFinish& inherited) {
   Assembly assembly;
   for (const DataNode& entry : parts.Items()) {
-    const Part part = Part::Read(entry, inherited);
+    const ModelPart part = ModelPart::Read(entry, inherited);
     const Mesh piece = MakePiece(entry.Entries().front(), part);
     for (const Mat4& placement : part.Placements()) assembly.Add(piece, placement);
   }
@@ -113,6 +113,6 @@ Mesh Assemble(const DataNode& parts, const Finish& inherited) {
 
 }  // namespace
 
-Asset<Mesh> BuildModel(const DataNode& parts) { return std::make_shared<Mesh>(Assemble(parts, Finish{})); }
+Asset<Mesh> BuildModel(const DataNode& parts) { return std::make_shared<Mesh>(Assemble(parts, PartFinish{})); }
 
 }  // namespace skyhook

@@ -26,21 +26,21 @@ void MakeCounterClockwise(std::vector<Vec2>& outline) {
 }
 
 /// Adds the face without its repeated corners, unless nothing is left of it.
-void AddFace(Faces& faces, Face face) {
+void AddFace(ShapeFaces& faces, ShapeFace face) {
   face.erase(std::unique(face.begin(), face.end()), face.end());
   if (face.size() > 1 && face.front() == face.back()) face.pop_back();
   if (face.size() >= 3) faces.push_back(std::move(face));
 }
 
 /// Adds a face of a convex solid around the origin, whichever way its corners run.
-void AddOutward(Faces& faces, Face face) {
+void AddOutward(ShapeFaces& faces, ShapeFace face) {
   if (glm::dot(AreaNormal(face), face.front()) < 0) std::ranges::reverse(face);
   AddFace(faces, std::move(face));
 }
 
 /// Joins each ring to the next by a band of faces.
-Faces Skin(const std::vector<Ring>& rings) {
-  Faces faces;
+ShapeFaces Skin(const std::vector<Ring>& rings) {
+  ShapeFaces faces;
   for (size_t level = 0; level + 1 < rings.size(); ++level) {
     const Ring& lower = rings[level];
     const Ring& upper = rings[level + 1];
@@ -52,10 +52,10 @@ Faces Skin(const std::vector<Ring>& rings) {
   return faces;
 }
 
-Faces SkinAndCap(const std::vector<Ring>& rings) {
-  Faces faces = Skin(rings);
+ShapeFaces SkinAndCap(const std::vector<Ring>& rings) {
+  ShapeFaces faces = Skin(rings);
   AddFace(faces, rings.front());
-  AddFace(faces, Face(rings.back().rbegin(), rings.back().rend()));
+  AddFace(faces, ShapeFace(rings.back().rbegin(), rings.back().rend()));
   return faces;
 }
 
@@ -80,8 +80,8 @@ void AddQuarterArc(std::vector<Vec2>& profile, float from, float radius, float y
   }
 }
 
-Faces Scaled(Faces faces, Vec3 factor) {
-  for (Face& face : faces) {
+ShapeFaces Scaled(ShapeFaces faces, Vec3 factor) {
+  for (ShapeFace& face : faces) {
     for (Vec3& corner : face) corner *= factor;
   }
   return faces;
@@ -128,15 +128,15 @@ std::vector<size_t> Triangulate(const Ring& outline) {
 
 }  // namespace
 
-Vec3 AreaNormal(const Face& face) {
+Vec3 AreaNormal(const ShapeFace& face) {
   Vec3 sum(0);
   for (size_t i = 2; i < face.size(); ++i) sum += glm::cross(face[i - 1] - face[0], face[i] - face[0]);
   return sum;
 }
 
-Faces Quad(Vec2 size) { return Scaled({{{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}}}, Vec3(size / 2.0f, 1)); }
+ShapeFaces Quad(Vec2 size) { return Scaled({{{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}}}, Vec3(size / 2.0f, 1)); }
 
-Faces Box(Vec3 size, float bevel) {
+ShapeFaces Box(Vec3 size, float bevel) {
   const Vec3 outer = size / 2.0f;
   const Vec3 inner = outer - std::min(bevel, kMaxBevelShare * std::min({size.x, size.y, size.z}));
   // The bevel splits each of the box's corners into three, one on the face of each axis.
@@ -145,7 +145,7 @@ Faces Box(Vec3 size, float bevel) {
     point[faceAxis] = outer[faceAxis];
     return point * signs;
   };
-  Faces faces;
+  ShapeFaces faces;
   for (int a = 0; a < 3; ++a) {
     const int b = (a + 1) % 3;
     const auto signs = [&](float alongA, float alongB, float alongC) {
@@ -168,15 +168,15 @@ Faces Box(Vec3 size, float bevel) {
   return faces;
 }
 
-Faces Sphere(Vec3 size, int sides) { return Scaled(Capsule(1, 1, sides), size); }
+ShapeFaces Sphere(Vec3 size, int sides) { return Scaled(Capsule(1, 1, sides), size); }
 
-Faces Dome(Vec3 size, int sides) {
+ShapeFaces Dome(Vec3 size, int sides) {
   std::vector<Vec2> profile;
   AddQuarterArc(profile, 0, 1, 0, sides);
   return Scaled(Lathe(std::move(profile), sides), {size.x / 2, size.y, size.z / 2});
 }
 
-Faces Capsule(float diameter, float height, int sides) {
+ShapeFaces Capsule(float diameter, float height, int sides) {
   const float waist = std::max(0.0f, height - diameter) / 2;
   std::vector<Vec2> profile;
   AddQuarterArc(profile, -1, diameter / 2, -waist, sides);
@@ -184,7 +184,7 @@ Faces Capsule(float diameter, float height, int sides) {
   return Lathe(std::move(profile), sides);
 }
 
-Faces Cylinder(float bottomDiameter, float topDiameter, float height, float bevel, int sides) {
+ShapeFaces Cylinder(float bottomDiameter, float topDiameter, float height, float bevel, int sides) {
   const Vec2 bottom(bottomDiameter / 2, -height / 2);
   const Vec2 top(topDiameter / 2, height / 2);
   const auto cut = [&](Vec2 rim) { return std::min({bevel, rim.x, kMaxBevelShare * height}); };
@@ -194,7 +194,7 @@ Faces Cylinder(float bottomDiameter, float topDiameter, float height, float beve
       sides);
 }
 
-Faces Torus(float diameter, float thickness, int sides) {
+ShapeFaces Torus(float diameter, float thickness, int sides) {
   constexpr int kTubeSides = 6;
   std::vector<Vec2> profile;
   for (const Vec3& point : Circle(thickness / 2, 0, kTubeSides)) profile.emplace_back(diameter / 2 + point.z, point.x);
@@ -202,7 +202,7 @@ Faces Torus(float diameter, float thickness, int sides) {
   return Lathe(std::move(profile), sides);
 }
 
-Faces Lathe(std::vector<Vec2> profile, int sides) {
+ShapeFaces Lathe(std::vector<Vec2> profile, int sides) {
   if (profile.front() != profile.back()) {
     profile.insert(profile.begin(), Vec2(0, profile.front().y));
     profile.emplace_back(0, profile.back().y);
@@ -213,7 +213,7 @@ Faces Lathe(std::vector<Vec2> profile, int sides) {
   return Skin(rings);
 }
 
-Faces Extrusion(std::vector<Vec2> outline, float depth, float bevel) {
+ShapeFaces Extrusion(std::vector<Vec2> outline, float depth, float bevel) {
   outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
   if (outline.front() == outline.back()) outline.pop_back();
   MakeCounterClockwise(outline);
@@ -221,7 +221,7 @@ Faces Extrusion(std::vector<Vec2> outline, float depth, float bevel) {
   const float cut = std::min(bevel, kMaxBevelShare * depth);
   const std::vector<Ring> rings = {InsetRing(outline, cut, -end), InsetRing(outline, 0, cut - end),
                                    InsetRing(outline, 0, end - cut), InsetRing(outline, cut, end)};
-  Faces faces = Skin(rings);
+  ShapeFaces faces = Skin(rings);
   const Ring& front = rings.front();
   const Ring& back = rings.back();
   const std::vector<size_t> cap = Triangulate(rings[1]);
@@ -232,7 +232,7 @@ Faces Extrusion(std::vector<Vec2> outline, float depth, float bevel) {
   return faces;
 }
 
-Faces Rod(std::span<const Vec3> points, float startWidth, float endWidth, int sides) {
+ShapeFaces Rod(std::span<const Vec3> points, float startWidth, float endWidth, int sides) {
   const size_t last = points.size() - 1;
   const auto direction = [&](size_t segment) { return glm::normalize(points[segment + 1] - points[segment]); };
   std::vector<Ring> rings;

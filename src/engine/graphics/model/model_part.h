@@ -8,8 +8,8 @@
 namespace skyhook {
 
 /// The surface of a part. The parts of a group start with the group's.
-struct Finish {
-  static void Describe(Fields<Finish>& fields);
+struct PartFinish {
+  static void Describe(Fields<PartFinish>& fields);
 
   Color color = kWhite;
   /// The colour at the part's top, when it differs from that at its bottom.
@@ -23,20 +23,20 @@ struct Finish {
   int slot = 0;
 };
 
-enum class Axis { x, y, z };
-ENUM_NAMES(Axis, x, y, z)
+enum class PartAxis { x, y, z };
+ENUM_NAMES(PartAxis, x, y, z)
 
 /// One entry of a model's list, but for its first key, which names its shape.
-struct Part {
-  static Part Read(const DataNode& entry, const Finish& inherited);
-  static void Describe(Fields<Part>& fields);
+struct ModelPart {
+  static ModelPart Read(const DataNode& entry, const PartFinish& inherited);
+  static void Describe(Fields<ModelPart>& fields);
 
   /// The faces of the shape that `shape` names and measures, before the part is placed.
-  Faces MakeFaces(const DataNode& shape) const;
+  ShapeFaces MakeFaces(const DataNode& shape) const;
   /// Where the part and each of its copies stand.
   std::vector<Mat4> Placements() const;
 
-  Finish finish;
+  PartFinish finish;
 
   std::optional<int> sides;
   float bevel = 0;
@@ -57,7 +57,7 @@ struct Part {
   Vec3 step = kZero;
   /// This many in a circle about the axis `around`.
   int ring = 1;
-  Axis around = Axis::y;
+  PartAxis around = PartAxis::y;
   /// Adds a mirror image across each axis that it names, as in "x" or "xz".
   std::string mirror;
 };

@@ -9,9 +9,9 @@ namespace skyhook {
 class Camera;
 
 /// What one camera sees in one frame.
-class View {
+class CameraView {
  public:
-  explicit View(const Camera& camera);
+  explicit CameraView(const Camera& camera);
 
   /// False only when the box is wholly out of sight.
   bool Sees(const Bounds& bounds) const;

@@ -1,4 +1,4 @@
-#include "engine/graphics/model/part.h"
+#include "engine/graphics/model/model_part.h"
 
 #include <fmt/core.h>
 
@@ -39,13 +39,13 @@ std::vector<Point> ReadPoints(const DataNode& node, size_t atLeast) {
 }
 
 /// [diameter, height], or [diameter, height, diameter at the top].
-Faces ReadCone(const DataNode& node, float bevel, int sides) {
+ShapeFaces ReadCone(const DataNode& node, float bevel, int sides) {
   const bool blunt = node.IsList() && node.Items().size() == 3;
   const Vec3 size = blunt ? ReadSize<Vec3>(node) : Vec3(ReadSize<Vec2>(node), 0);
   return Shapes::Cylinder(size.x, size.z, size.y, bevel, sides);
 }
 
-Faces ReadShape(const DataNode& shape, const Part& part) {
+ShapeFaces ReadShape(const DataNode& shape, const ModelPart& part) {
   const std::string& name = shape.Key();
   const int sides = part.sides.value_or(name == "rod" ? kRodSides : kRoundSides);
   if (name == "box") return Shapes::Box(ReadSize<Vec3>(shape), part.bevel);
@@ -78,18 +78,18 @@ Vec3 Pushed(Vec3 corner, float distance, int seed) {
 }
 
 /// A face does not stay flat when its corners are pushed about, so it is cut into triangles.
-Faces Roughened(const Faces& faces, float distance, int seed) {
-  Faces triangles;
-  for (const Face& face : faces) {
+ShapeFaces Roughened(const ShapeFaces& faces, float distance, int seed) {
+  ShapeFaces triangles;
+  for (const ShapeFace& face : faces) {
     for (size_t i = 2; i < face.size(); ++i) {
-      Face& triangle = triangles.emplace_back(Face{face[0], face[i - 1], face[i]});
+      ShapeFace& triangle = triangles.emplace_back(ShapeFace{face[0], face[i - 1], face[i]});
       for (Vec3& corner : triangle) corner = Pushed(corner, distance, seed);
     }
   }
   return triangles;
 }
 
-Vec3 Along(Axis axis) { return glm::mat3(1)[static_cast<int>(axis)]; }
+Vec3 Along(PartAxis axis) { return glm::mat3(1)[static_cast<int>(axis)]; }
 
 /// Makes `count` placements of each one; `change(i)` tells how the i-th differs from it.
 template <class Change>
@@ -102,36 +102,36 @@ void Multiply(std::vector<Mat4>& placements, int count, Change change) {
 
 }  // namespace
 
-void Finish::Describe(Fields<Finish>& fields) {
-  fields.Add("color", &Finish::color);
-  fields.Add("fade", &Finish::fade);
-  fields.Add("shade", &Finish::shade);
-  fields.Add("speckle", &Finish::speckle);
-  fields.Add("glow", &Finish::glow);
-  fields.Add("slot", &Finish::slot);
+void PartFinish::Describe(Fields<PartFinish>& fields) {
+  fields.Add("color", &PartFinish::color);
+  fields.Add("fade", &PartFinish::fade);
+  fields.Add("shade", &PartFinish::shade);
+  fields.Add("speckle", &PartFinish::speckle);
+  fields.Add("glow", &PartFinish::glow);
+  fields.Add("slot", &PartFinish::slot);
 }
 
-void Part::Describe(Fields<Part>& fields) {
-  fields.Include(&Part::finish);
-  fields.Add("sides", &Part::sides);
-  fields.Add("bevel", &Part::bevel);
-  fields.Add("depth", &Part::depth);
-  fields.Add("width", &Part::width);
-  fields.Add("rough", &Part::rough);
-  fields.Add("seed", &Part::seed);
-  fields.Add("at", &Part::at);
-  fields.Add("turn", &Part::turn);
-  fields.Add("scale", &Part::scale);
-  fields.Add("repeat", &Part::repeat);
-  fields.Add("step", &Part::step);
-  fields.Add("ring", &Part::ring);
-  fields.Add("around", &Part::around);
-  fields.Add("mirror", &Part::mirror);
+void ModelPart::Describe(Fields<ModelPart>& fields) {
+  fields.Include(&ModelPart::finish);
+  fields.Add("sides", &ModelPart::sides);
+  fields.Add("bevel", &ModelPart::bevel);
+  fields.Add("depth", &ModelPart::depth);
+  fields.Add("width", &ModelPart::width);
+  fields.Add("rough", &ModelPart::rough);
+  fields.Add("seed", &ModelPart::seed);
+  fields.Add("at", &ModelPart::at);
+  fields.Add("turn", &ModelPart::turn);
+  fields.Add("scale", &ModelPart::scale);
+  fields.Add("repeat", &ModelPart::repeat);
+  fields.Add("step", &ModelPart::step);
+  fields.Add("ring", &ModelPart::ring);
+  fields.Add("around", &ModelPart::around);
+  fields.Add("mirror", &ModelPart::mirror);
 }
 
-Part Part::Read(const DataNode& entry, const Finish& inherited) {
+ModelPart ModelPart::Read(const DataNode& entry, const PartFinish& inherited) {
   if (entry.Entries().empty()) entry.Fail("a part needs a shape");
-  Part part;
+  ModelPart part;
   part.finish = inherited;
   FieldsOf(part).Read(FieldSource{entry}, entry.Entries().front().Key());
 
@@ -146,23 +146,23 @@ Part Part::Read(const DataNode& entry, const Finish& inherited) {
   return part;
 }
 
-Faces Part::MakeFaces(const DataNode& shape) const {
+ShapeFaces ModelPart::MakeFaces(const DataNode& shape) const {
   try {
-    const Faces faces = ReadShape(shape, *this);
+    const ShapeFaces faces = ReadShape(shape, *this);
     return rough > 0 ? Roughened(faces, rough, seed) : faces;
   } catch (const std::invalid_argument& fault) {
     shape.Fail(fault.what());
   }
 }
 
-std::vector<Mat4> Part::Placements() const {
+std::vector<Mat4> ModelPart::Placements() const {
   const Mat4 none(1);
   std::vector<Mat4> placements = {glm::scale(glm::translate(none, at) * glm::mat4_cast(turn), scale)};
   Multiply(placements, repeat, [&](float copy) { return glm::translate(none, step * copy); });
   Multiply(placements, ring,
            [&](float copy) { return glm::rotate(none, 2 * kPi * copy / static_cast<float>(ring), Along(around)); });
   for (const char letter : mirror) {
-    Multiply(placements, 2, [&](float) { return glm::scale(none, kOne - 2.0f * Along(Axis{letter - 'x'})); });
+    Multiply(placements, 2, [&](float) { return glm::scale(none, kOne - 2.0f * Along(PartAxis{letter - 'x'})); });
   }
   return placements;
 }

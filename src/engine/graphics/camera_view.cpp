@@ -1,4 +1,4 @@
-#include "engine/graphics/view.h"
+#include "engine/graphics/camera_view.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 
 namespace skyhook {
 
-View::View(const Camera& camera)
+CameraView::CameraView(const Camera& camera)
     : position_(camera.Object().Position()),
       right_(camera.Object().Right()),
       up_(camera.Object().Up()),
@@ -21,7 +21,7 @@ View::View(const Camera& camera)
   }
 }
 
-bool View::Sees(const Bounds& bounds) const {
+bool CameraView::Sees(const Bounds& bounds) const {
   if (bounds.Empty()) return false;
   const Vec4 center(bounds.Center(), 1);
   const Vec3 reach = bounds.Size() / 2.0f;
@@ -29,7 +29,7 @@ bool View::Sees(const Bounds& bounds) const {
       planes_, [&](Vec4 plane) { return glm::dot(plane, center) + Dot(glm::abs(Vec3(plane)), reach) >= 0; });
 }
 
-float View::PixelSize(Vec3 point) const {
+float CameraView::PixelSize(Vec3 point) const {
   const float clipUnitsPerUnit = (matrix_ * Vec4(up_, 0)).y;
   return 2 * (orthographic_ ? 1 : std::abs(Depth(point))) / (clipUnitsPerUnit * pixelHeight_);
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/graphics/texture.h"
+
+namespace skyhook {
+
+/// Draws the game through the GL context that is current; it must go before that context does.
+class Display {
+ public:
+  /// Throws when the graphics driver cannot do what the game needs.
+  Display();
+  ~Display();
+
+  /// Tells `Device` about the graphics card.
+  void ReportGraphicsCard() const;
+
+  /// Draws the game as it is now into the window's framebuffer.
+  void Draw();
+
+  /// The game as it is now, with smoothed edges. Without a display it opens a hidden context for the purpose, and
+  /// throws when there is none to be had.
+  static Texture Screenshot();
+
+ private:
+  struct Workings;
+  std::unique_ptr<Workings> workings_;
+};
+
+}  // namespace skyhook

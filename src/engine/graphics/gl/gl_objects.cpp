@@ -1,0 +1,126 @@
+#include "engine/graphics/gl/gl_objects.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "engine/graphics/gl/shader.h"
+
+namespace skyhook {
+namespace {
+
+/// With alpha multiplied in, the colour of clear pixels cannot bleed into an edge when the picture is filtered.
+std::vector<Pixel> Premultiplied(std::span<const Pixel> pixels) {
+  std::vector<Pixel> result(pixels.begin(), pixels.end());
+  for (Pixel& pixel : result) {
+    const auto dimmed = [alpha = pixel.a](int channel) {
+      return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+    };
+    pixel = {dimmed(pixel.r), dimmed(pixel.g), dimmed(pixel.b), pixel.a};
+  }
+  return result;
+}
+
+}  // namespace
+
+GlGeometry::GlGeometry() {
+  glGenVertexArrays(1, &array_);
+  glGenBuffers(1, &vertices_);
+  glGenBuffers(1, &indices_);
+  glBindVertexArray(array_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+  Shader::DescribeVertices();
+}
+
+GlGeometry::GlGeometry(const Mesh& mesh) : GlGeometry() {
+  std::vector<Vertex> vertices(mesh.positions.size());
+  const auto fill = [&](auto field, const auto& values) {
+    for (size_t i = 0; i < values.size(); ++i) vertices.at(i).*field = values[i];
+  };
+  fill(&Vertex::position, mesh.positions);
+  fill(&Vertex::uv, mesh.uvs);
+  fill(&Vertex::color, mesh.colors);
+  fill(&Vertex::normal, mesh.normals);
+  fill(&Vertex::glow, mesh.glows);
+  SetVertices(vertices, GL_STATIC_DRAW);
+  SetIndices(mesh.indices);
+}
+
+GlGeometry::~GlGeometry() {
+  glDeleteVertexArrays(1, &array_);
+  glDeleteBuffers(1, &vertices_);
+  glDeleteBuffers(1, &indices_);
+}
+
+void GlGeometry::DrawTriangles(int firstIndex, int indexCount) const {
+  glBindVertexArray(array_);
+  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(firstIndex * sizeof(int)));
+}
+
+void GlGeometry::DrawQuads(std::span<const Vertex> corners) {
+  const int count = static_cast<int>(corners.size());
+  if (count > indexedCorners_) {
+    indexedCorners_ = 2 * count;
+    std::vector<int> indices;
+    for (int i = 0; i < indexedCorners_; i += 4) indices.insert(indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+    SetIndices(indices);
+  }
+  SetVertices(corners, GL_STREAM_DRAW);
+  DrawTriangles(0, count / 4 * 6);
+}
+
+void GlGeometry::SetVertices(std::span<const Vertex> vertices, GLenum usage) {
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), usage);
+}
+
+void GlGeometry::SetIndices(std::span<const int> indices) {
+  glBindVertexArray(array_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STATIC_DRAW);
+}
+
+void GlTexture::Bind(const Texture& texture, TextureWrap wrap, TextureFilter filter) {
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  if (revision_ != texture.Revision()) {
+    revision_ = texture.Revision();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 Premultiplied(texture.Pixels()).data());
+    if (texture.mipMapped) glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  const GLint enlarged = filter == TextureFilter::Smooth ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarged);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipMapped ? GL_LINEAR_MIPMAP_LINEAR : enlarged);
+}
+
+GlTarget::GlTarget(glm::ivec2 size, int samples) : size_(size) {
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  const auto attach = [&](GLuint& buffer, GLenum format, GLenum attachment) {
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+  };
+  attach(buffers_[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+  attach(buffers_[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw std::runtime_error(fmt::format("The graphics card cannot draw a picture of {}x{}", size.x, size.y));
+  }
+}
+
+GlTarget::~GlTarget() {
+  glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteRenderbuffers(static_cast<GLsizei>(buffers_.size()), buffers_.data());
+}
+
+void GlTarget::CopyTo(GLuint framebuffer) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace skyhook

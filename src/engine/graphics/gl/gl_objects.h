@@ -1,0 +1,75 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <optional>
+#include <span>
+
+#include "engine/graphics/picture.h"
+
+namespace skyhook {
+
+/// The base of the owners of things on the graphics card. They must go before their context does.
+class GlObject {
+ public:
+  GlObject(const GlObject&) = delete;
+  GlObject& operator=(const GlObject&) = delete;
+
+ protected:
+  GlObject() = default;
+  ~GlObject() = default;
+};
+
+/// Vertices, and the triangles between them.
+class GlGeometry : GlObject {
+ public:
+  GlGeometry();
+  explicit GlGeometry(const Mesh& mesh);
+  ~GlGeometry();
+
+  void DrawTriangles(int firstIndex, int indexCount) const;
+  /// Replaces the contents by `corners`, four to a quad, and draws them.
+  void DrawQuads(std::span<const Vertex> corners);
+
+ private:
+  void SetVertices(std::span<const Vertex> vertices, GLenum usage);
+  void SetIndices(std::span<const int> indices);
+
+  GLuint array_ = 0;
+  GLuint vertices_ = 0;
+  GLuint indices_ = 0;
+  int indexedCorners_ = 0;
+};
+
+class GlTexture : GlObject {
+ public:
+  GlTexture() { glGenTextures(1, &texture_); }
+  ~GlTexture() { glDeleteTextures(1, &texture_); }
+
+  /// Uploads the pixels first if they have changed.
+  void Bind(const Texture& texture, TextureWrap wrap, TextureFilter filter);
+
+ private:
+  GLuint texture_ = 0;
+  std::optional<unsigned> revision_;
+};
+
+/// A colour and a depth buffer to draw into.
+class GlTarget : GlObject {
+ public:
+  /// No `samples` means no smoothing of edges. Throws when the card cannot make it.
+  GlTarget(glm::ivec2 size, int samples);
+  ~GlTarget();
+
+  glm::ivec2 Size() const { return size_; }
+  GLuint Framebuffer() const { return framebuffer_; }
+  void CopyTo(GLuint framebuffer) const;
+
+ private:
+  glm::ivec2 size_;
+  GLuint framebuffer_ = 0;
+  std::array<GLuint, 2> buffers_{};
+};
+
+}  // namespace skyhook

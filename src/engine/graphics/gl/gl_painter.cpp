@@ -1,0 +1,67 @@
+#include "engine/graphics/gl/gl_painter.h"
+
+#include "engine/graphics/camera.h"
+
+namespace skyhook {
+namespace {
+
+void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+void Clear(std::optional<Color> background, bool depth) {
+  if (background) glClearColor(background->r, background->g, background->b, 1);
+  glDepthMask(GL_TRUE);
+  glClear((background ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+bool WipesScreen(const RenderPass& pass, const Rect& screen) { return pass.background && pass.viewport == screen; }
+
+void SetBlending(const Material& material) {
+  Switch(GL_BLEND, material.IsSeeThrough());
+  Switch(GL_CULL_FACE, !material.IsTwoSided());
+  glDepthMask(!material.IsSeeThrough());
+  glBlendFunc(GL_ONE, material.shading == Shading::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+void GlPainter::Paint(const Picture& picture, GLuint framebuffer) {
+  const auto gone = [](const auto& upload) { return upload.first.expired(); };
+  std::erase_if(meshes_, gone);
+  std::erase_if(textures_, gone);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glDepthFunc(GL_LEQUAL);
+  if (!WipesScreen(picture.passes.front(), picture.screen)) Clear(Camera::kDefaultBackground, false);
+  for (const RenderPass& pass : picture.passes) PaintPass(picture, pass);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlPainter::PaintPass(const Picture& picture, const RenderPass& pass) {
+  const glm::ivec2 corner = pass.viewport.Position();
+  const glm::ivec2 size = pass.viewport.Size();
+  glViewport(corner.x, corner.y, size.x, size.y);
+  glScissor(corner.x, corner.y, size.x, size.y);
+  Switch(GL_SCISSOR_TEST, pass.viewport != picture.screen);
+  Switch(GL_DEPTH_TEST, pass.depthTest);
+  Clear(pass.background, pass.depthTest);
+  for (const RenderBatch& batch : pass.batches) PaintBatch(picture, pass, batch);
+}
+
+void GlPainter::PaintBatch(const Picture& picture, const RenderPass& pass, const RenderBatch& batch) {
+  if (!batch.mesh && batch.quads.empty()) return;
+  const Material& material = *batch.material;
+  const bool nearbyLights = !batch.lamps.empty() || !batch.blobs.empty();
+  shaders_[material.texture != nullptr][nearbyLights].Use(picture, pass, batch);
+  if (material.texture) textures_[material.texture].Bind(*material.texture, material.wrap, material.filter);
+  SetBlending(material);
+  // A mirrored object has its winding reversed.
+  glFrontFace(glm::determinant(batch.matrix) < 0 ? GL_CCW : GL_CW);
+
+  if (batch.mesh) {
+    meshes_.try_emplace(batch.mesh, *batch.mesh).first->second.DrawTriangles(batch.firstIndex, batch.indexCount);
+  } else {
+    looseQuads_.DrawQuads(batch.quads);
+  }
+}
+
+}  // namespace skyhook

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/graphics/gl/gl_objects.h"
+#include "engine/graphics/gl/shader.h"
+
+namespace skyhook {
+
+/// Turns a `Picture` into GL calls, and keeps the meshes and textures on the card for as long as the game has them.
+class GlPainter {
+ public:
+  /// Covers the whole framebuffer; 0 is the window's.
+  void Paint(const Picture& picture, GLuint framebuffer);
+
+ private:
+  template <class Source, class Copy>
+  using Uploads = std::map<std::weak_ptr<Source>, Copy, std::owner_less<>>;
+
+  void PaintPass(const Picture& picture, const RenderPass& pass);
+  void PaintBatch(const Picture& picture, const RenderPass& pass, const RenderBatch& batch);
+
+  /// By whether there is a texture, then by whether there are lamps or blobs.
+  Shader shaders_[2][2] = {{{false, false}, {false, true}}, {{true, false}, {true, true}}};
+  GlGeometry looseQuads_;
+  Uploads<Mesh, GlGeometry> meshes_;
+  Uploads<Texture, GlTexture> textures_;
+};
+
+}  // namespace skyhook

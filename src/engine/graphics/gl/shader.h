@@ -1,0 +1,48 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include "engine/graphics/picture.h"
+
+namespace skyhook {
+
+/// One build of the only shader there is. A software renderer pays for every instruction on every pixel, so the texture
+/// and the lamps and blobs are left out of the builds for batches that have none.
+class Shader {
+ public:
+  /// Throws when the driver refuses it.
+  Shader(bool textured, bool nearbyLights);
+  ~Shader() { glDeleteProgram(program_); }
+  Shader(const Shader&) = delete;
+  Shader& operator=(const Shader&) = delete;
+
+  /// Tells GL where the fields of the `Vertex` records in the bound buffer lie.
+  static void DescribeVertices();
+
+  void Use(const Picture& picture, const RenderPass& pass, const RenderBatch& batch) const;
+
+ private:
+  GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+  void SetNearby(const RenderBatch& batch) const;
+
+  GLuint program_;
+  GLint viewProjection_ = Uniform("viewProjection");
+  GLint toWorld_ = Uniform("toWorld");
+  GLint normalToWorld_ = Uniform("normalToWorld");
+  GLint towardsSun_ = Uniform("towardsSun");
+  GLint sunlight_ = Uniform("sunlight");
+  GLint ambient_ = Uniform("ambient");
+  GLint tint_ = Uniform("tint");
+  GLint uvTransform_ = Uniform("uvTransform");
+  GLint worldTile_ = Uniform("worldTile");
+  GLint materialGlow_ = Uniform("materialGlow");
+  GLint vertexColors_ = Uniform("vertexColors");
+  GLint lampCount_ = Uniform("lampCount");
+  GLint lampPlaces_ = Uniform("lampPlaces");
+  GLint lampLights_ = Uniform("lampLights");
+  GLint blobCount_ = Uniform("blobCount");
+  GLint blobPlaces_ = Uniform("blobPlaces");
+  GLint blobFades_ = Uniform("blobFades");
+};
+
+}  // namespace skyhook

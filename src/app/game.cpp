@@ -3,13 +3,14 @@
 #include <fmt/core.h>
 
 #include "engine/input/input_events.h"
+#include "cubby/register_cubby.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 
 namespace skyhook {
 namespace {
 
-void RegisterGame() {}
+void RegisterGame() { RegisterCubby(); }
 
 void OverrideFlavour(const std::string& flavour) {
   auto resource = std::make_shared<TextAsset>();

@@ -40,5 +40,6 @@ Commands InputCommands();
 
 /// Moves the mouse to a point, presses it for a frame and releases it for a frame.
 void ClickAt(Driver& driver, Vec2 guiPoint);
+Commands CellCommands();
 
 }  // namespace skyhook

@@ -15,6 +15,7 @@ Commands AllCommands() {
   commands.merge(PictureCommands());
   commands.merge(SceneCommands());
   commands.merge(InputCommands());
+  commands.merge(CellCommands());
   return commands;
 }
 

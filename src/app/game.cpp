@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/input/input_events.h"
 #include "cubby/register_cubby.h"
+#include "engine/input/input_events.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 

@@ -10,6 +10,8 @@
 #include "engine/input/axis_bindings.h"
 #include "engine/input/input_events.h"
 #include "engine/platform/http.h"
+#include "engine/physics/physics.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/platform/screen.h"
 #include "engine/preferences/preferences.h"
 #include "engine/scene/lifecycle.h"
@@ -33,6 +35,8 @@ std::filesystem::path FindDataFolder() {
 void RegisterEngine() {
   RegisterResourceKinds<TextAsset, DataAsset, Template, SceneFile>();
   RegisterDataAssets<AxisBindings>();
+  RegisterPhysics();
+  RegisterPhysics2D();
   RegisterAudio();
   RegisterGraphics();
 }
@@ -42,6 +46,8 @@ void RunPhysicsSteps() {
   while (Clock::NextStep()) {
     StepSmoothing::BeginStep();
     Lifecycle::RunPhysicsStepHooks();
+    Physics::Step();
+    Physics2D::Step();
   }
   StepSmoothing::ShowBetweenPoses(Clock::StepFraction());
 }
@@ -60,6 +66,8 @@ Engine::Engine(const EngineSettings& settings) {
   for (const auto& folder : settings.extraData) Resources::Mount(folder);
   Clock::Reset(settings.date);
   Random::Seed(settings.seed);
+  Physics::Reset();
+  Physics2D::Reset();
   Screen::SetSize(settings.width, settings.height);
   Application::Reset(settings.platform, settings.editor);
   Audio::SetListenerVolume(1);

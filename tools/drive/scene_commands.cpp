@@ -1,6 +1,10 @@
 #include <fmt/core.h>
 
 #include "drive/commands.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics2d/rigidbody2d.h"
 #include "engine/platform/screen.h"
 #include "engine/preferences/preferences.h"
 #include "engine/scene/component_registry.h"
@@ -47,7 +51,20 @@ Json ListScenes(Driver&, Arguments&) { return Scenes::OpenNames(); }
 Json ToJson(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
 
 Json DescribeObject(const SceneObject& object) {
-  return {{"name", object.Name()}, {"position", ToJson(object.Position())}, {"angle", object.EulerAngles().z}};
+  Vec3 velocity = kZero;
+  float spin = 0;
+  if (const Rigidbody* body = NearestBody<Rigidbody>(object)) {
+    velocity = body->Velocity();
+    spin = Degrees(body->AngularVelocity().z);
+  } else if (const Rigidbody2D* flatBody = NearestBody<Rigidbody2D>(object)) {
+    velocity = Vec3(flatBody->Velocity(), 0);
+    spin = flatBody->AngularVelocity();
+  }
+  return {{"name", object.Name()},
+          {"position", ToJson(object.Position())},
+          {"angle", object.EulerAngles().z},
+          {"velocity", ToJson(velocity)},
+          {"spin", spin}};
 }
 
 Json Find(Driver&, Arguments& arguments) {
@@ -59,6 +76,15 @@ Json Find(Driver&, Arguments& arguments) {
     if (std::ranges::any_of(object->GetComponents<Component>(), isWanted)) found.push_back(DescribeObject(*object));
   }
   return found;
+}
+
+Json Ray(Driver&, Arguments& arguments) {
+  const Vec3 origin{arguments.Float(), arguments.Float(), 0};
+  const Vec3 direction{arguments.Float(), arguments.Float(), 0};
+  if (direction == kZero) throw std::runtime_error("a ray needs a direction");
+  const auto isStatic = [](const Collider& collider) { return !collider.AttachedBody(); };
+  const auto hit = Physics::Raycast(origin, direction, Physics::kEndless, {.triggers = false, .accept = isStatic});
+  return hit ? Json(hit->distance) : Json(nullptr);
 }
 
 Json Pref(Driver&, Arguments& arguments) {
@@ -74,9 +100,10 @@ Json Pref(Driver&, Arguments& arguments) {
 }  // namespace
 
 Commands SceneCommands() {
-  return {{"frames", Frames}, {"until scene", UntilScene}, {"load", Load},
-          {"size", Size},     {"scenes", ListScenes},      {"find", Find},
-          {"pref", Pref}};
+  return {{"frames", Frames},     {"until scene", UntilScene},
+          {"load", Load},         {"size", Size},
+          {"scenes", ListScenes}, {"find", Find},
+          {"ray", Ray},           {"pref", Pref}};
 }
 
 }  // namespace skyhook

@@ -1,5 +1,6 @@
 #include "engine/physics2d/box2d/body.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/clock.h"
@@ -7,6 +8,8 @@
 
 namespace skyhook::box2d {
 namespace {
+
+constexpr float kMinInertiaShare = 1e-3f;
 
 b2Body& CreateDynamicBody(b2World& world) {
   b2BodyDef definition;
@@ -74,12 +77,13 @@ void Body::MoveObject() {
   objectPose_ = PoseOf(object);
 }
 
-// Box2D wants the inertia about the origin.
+// Box2D wants the inertia about the origin, and aborts if nothing is left when it takes the shift out again.
 b2MassData Body::MassData() const {
   const float mass = component_.Mass();
   const float inertia = component_.Inertia() > 0 ? component_.Inertia() : InertiaPerMass() * mass;
   const b2Vec2 center = ToBox2D(component_.centerOfMass_);
-  return {mass, center, inertia + mass * center.LengthSquared()};
+  const float shift = mass * center.LengthSquared();
+  return {mass, center, shift + std::max(inertia, shift * kMinInertiaShare)};
 }
 
 // About the centre of mass, with the mass shared among the solid colliders by their area.

@@ -84,11 +84,6 @@ SceneObject& CreatePrimitive(Primitive primitive) {
   } else {
     object.AddComponent<MeshCollider>();
   }
-  switch (primitive) {
-    case Primitive::Cube: object.AddComponent<BoxCollider>(); break;
-    case Primitive::Sphere: object.AddComponent<SphereCollider>(); break;
-    default: object.AddComponent<MeshCollider>();
-  }
   return object;
 }
 

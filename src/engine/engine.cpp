@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/graphics/editor_drawing.h"
 #include "engine/graphics/register_graphics.h"
+#include "engine/gui/gui.h"
 #include "engine/input/axis_bindings.h"
 #include "engine/input/input_events.h"
 #include "engine/physics/physics.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/step_smoothing.h"
 #include "engine/scene/templates.h"
+#include "engine/widgets/register_widgets.h"
 
 namespace skyhook {
 namespace {
@@ -39,6 +41,7 @@ void RegisterEngine() {
   RegisterPhysics2D();
   RegisterAudio();
   RegisterGraphics();
+  RegisterWidgets();
 }
 
 void RunPhysicsSteps() {
@@ -55,7 +58,8 @@ void RunPhysicsSteps() {
 void ComposePicture() {
   EditorDrawing::Clear();
   if (Application::IsEditor()) Lifecycle::RunEditorHooks();
-  Lifecycle::RunGuiHooks({});
+  Lifecycle::RunGuiHooks(Gui::BeginComponent);
+  Gui::EndFrame();
 }
 
 }  // namespace
@@ -80,6 +84,7 @@ Engine::~Engine() {
   Scenes::CloseAll();
   Preferences::Close();
   Http::Reset();
+  Gui::Reset();
   Resources::UnmountAll();
 }
 
@@ -87,6 +92,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& present) {
   Clock::BeginFrame(realSeconds);
   Input::BeginFrame(Clock::UnscaledDeltaTime());
   Http::DeliverReplies();
+  Gui::BeginFrame();
 
   Scenes::CarryOutRequests();
   Lifecycle::StartNewComponents();

@@ -37,9 +37,10 @@ using Commands = std::map<std::string, Command>;
 Commands PictureCommands();
 Commands SceneCommands();
 Commands InputCommands();
+Commands TextCommands();
+Commands CellCommands();
 
 /// Moves the mouse to a point, presses it for a frame and releases it for a frame.
 void ClickAt(Driver& driver, Vec2 guiPoint);
-Commands CellCommands();
 
 }  // namespace skyhook

@@ -16,6 +16,7 @@ Commands AllCommands() {
   commands.merge(SceneCommands());
   commands.merge(InputCommands());
   commands.merge(CellCommands());
+  commands.merge(TextCommands());
   return commands;
 }
 

@@ -105,11 +105,11 @@ void Lifecycle::StartNewComponents() {
 }
 
 void Lifecycle::CallSubscribers(std::vector<Ref<Component>>& subscribers, Hook hook,
-                                const std::function<void()>& beforeEach) {
+                                const std::function<void(Component&)>& beforeEach) {
   for (Ref<Component>& subscriber : subscribers) {
     Component* component = subscriber.Get();
     if (!component || !component->IsRunning()) continue;
-    if (beforeEach) beforeEach();
+    if (beforeEach) beforeEach(*component);
     Call(*component, hook);
     if (std::exchange(component->hookUnused_, false)) subscriber = nullptr;
   }
@@ -120,7 +120,7 @@ void Lifecycle::RunPhysicsStepHooks() { CallSubscribers(stepSubscribers, &Compon
 void Lifecycle::RunFrameHooks() { CallSubscribers(frameSubscribers, &Component::OnFrame); }
 void Lifecycle::RunLateFrameHooks() { CallSubscribers(lateFrameSubscribers, &Component::OnLateFrame); }
 
-void Lifecycle::RunGuiHooks(const std::function<void()>& beforeEach) {
+void Lifecycle::RunGuiHooks(const std::function<void(Component&)>& beforeEach) {
   CallSubscribers(guiSubscribers, &Component::OnGui, beforeEach);
 }
 

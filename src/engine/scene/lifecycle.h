@@ -31,7 +31,7 @@ class Lifecycle {
   static void RunPhysicsStepHooks();
   static void RunFrameHooks();
   static void RunLateFrameHooks();
-  static void RunGuiHooks(const std::function<void()>& beforeEach);
+  static void RunGuiHooks(const std::function<void(Component&)>& beforeEach);
   static void RunEditorHooks();
   static void DestroyMarked();
 
@@ -54,7 +54,7 @@ class Lifecycle {
   static void ReportFailure(const Component& component, const std::exception& failure);
   static void Call(Component& component, Hook hook);
   static void CallSubscribers(std::vector<Ref<Component>>& subscribers, Hook hook,
-                              const std::function<void()>& beforeEach = {});
+                              const std::function<void(Component&)>& beforeEach = {});
   static void Inherit(SceneObject& object);
   static void CollectComponents(SceneObject& top, std::vector<Component*>& components);
   static bool FinishMarkedComponents();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <istream>
+#include <iterator>
+
+#include "engine/base/signal.h"
+#include "framework/json/json_mapping.h"
+
+/// Turns records, maps from names, vectors, optionals, strings, numbers and booleans into JSON text and back. What
+/// cannot be read or written gives an empty result, so a damaged record never stops its reader.
+namespace skyhook::JSON {
+
+/// Emitted with the reason for each empty result.
+inline Signal<std::string_view> ErrorEvent;
+
+template <class T>
+std::string SerializeToJson(const T& data, bool usePrintableFormatting = false) {
+  try {
+    return ToJson(data).ToText(usePrintableFormatting);
+  } catch (const JsonParseException& failure) {
+    ErrorEvent.Emit(failure.what());
+    return "";
+  }
+}
+
+template <class T = JsonValue::Dictionary>
+std::optional<T> DeserializeFromJson(std::string_view text) {
+  try {
+    T data{};
+    ReadJson(JsonValue::Parse(text), data);
+    return data;
+  } catch (const JsonParseException& failure) {
+    ErrorEvent.Emit(failure.what());
+    return std::nullopt;
+  }
+}
+
+template <class T = JsonValue::Dictionary>
+std::optional<T> DeserializeFromJson(std::istream& stream) {
+  return DeserializeFromJson<T>(std::string(std::istreambuf_iterator<char>(stream), {}));
+}
+
+}  // namespace skyhook::JSON

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/graphics/display.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/sound_device.h"
 #include "engine/platform/window.h"
@@ -11,10 +12,13 @@ namespace skyhook {
 void Play(const GameOptions& options) {
   Game game(options);
   Window window(options.engine.width, options.engine.height, options.fullscreen);
+  Display display;
+  display.ReportGraphicsCard();
   const SoundDevice sound;
 
   const auto present = [&] {
     if (!window.IsVisible()) return;
+    display.Draw();
     window.Present();
   };
 

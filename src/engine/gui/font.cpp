@@ -24,6 +24,9 @@ constexpr int kMaxPages = 24;
 
 constexpr int kSubpixelsPerPixel = 64;
 
+/// The teletype face is a hairline, too faint beside the bold one.
+constexpr float kTeletypeThickeningEms = 0.035f;
+
 }  // namespace
 
 struct Font::Face {
@@ -42,14 +45,14 @@ struct Font::Face {
 
 Font& Font::Of(Typeface typeface) {
   if (typeface == Typeface::Teletype) {
-    static Font teletype(SKYHOOK_TELETYPE_FONT);
+    static Font teletype(SKYHOOK_TELETYPE_FONT, kTeletypeThickeningEms);
     return teletype;
   }
-  static Font display(SKYHOOK_DISPLAY_FONT);
+  static Font display(SKYHOOK_DISPLAY_FONT, 0);
   return display;
 }
 
-Font::Font(const char* file) : face_(std::make_unique<Face>()) {
+Font::Font(const char* file, float thickening) : face_(std::make_unique<Face>()), thickening_(thickening) {
   if (FT_Init_FreeType(&face_->library) || FT_New_Face(face_->library, file, 0, &face_->face)) {
     throw std::runtime_error(std::string("cannot read the font ") + file);
   }
@@ -105,6 +108,7 @@ Glyph Font::Rasterize(unsigned index, int size, int phase) {
   if (FT_Set_Pixel_Sizes(face, 0, size) || FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP)) {
     return {};
   }
+  FT_Outline_Embolden(&face->glyph->outline, std::lround(thickening_ * size * kSubpixelsPerPixel));
   FT_Outline_Translate(&face->glyph->outline, phase * kSubpixelsPerPixel / kPhases, 0);
   if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL)) return {};
 

@@ -30,13 +30,14 @@ class Font {
     float advance;
   };
 
-  explicit Font(const char* file);
+  Font(const char* file, float thickening);
 
   const Character& Find(char32_t character);
   const Glyph& CachedGlyph(unsigned index, int size, int phase);
   Glyph Rasterize(unsigned index, int size, int phase);
 
   std::unique_ptr<Face> face_;
+  float thickening_;
   float capHeight_ = 0;
   std::unordered_map<char32_t, Character> characters_;
   std::unordered_map<uint64_t, Glyph> glyphs_;

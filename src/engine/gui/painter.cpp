@@ -13,6 +13,7 @@ constexpr float kUnitsInShorterSide = 600;
 constexpr float kMaxPaddingFraction = 0.14f;  // of the rectangle, on each side
 constexpr float kPressedSinkUnits = 1.5f;
 constexpr float kShadowDropEms = 0.065f;
+constexpr float kWhiteInPureColors = 0.25f;
 
 std::array<Vec2, 4> CornersOf(const Rect& rect) {
   return {rect.Position(), Vec2(rect.XMax(), rect.y), Vec2(rect.XMax(), rect.YMax()), Vec2(rect.x, rect.YMax())};
@@ -30,10 +31,16 @@ Rect BoundsOf(const Rect& rect, const GuiMatrix& matrix) {
   return Between(low, high);
 }
 
+/// Pure red, green or blue glares on a dark ground and is hard to read, so text and edges get a little white mixed in.
+Color Softened(Color color) {
+  const float floor = kWhiteInPureColors * std::max({color.r, color.g, color.b});
+  return {std::max(color.r, floor), std::max(color.g, floor), std::max(color.b, floor), color.a};
+}
+
 /// Multiplying would spoil a tint (cyan light under yellow is green), so the glow gives way as the tint leaves white.
 Color EdgeLight(Color glow, Color tint) {
   const float departureFromWhite = 1 - std::min({tint.r, tint.g, tint.b});
-  return Lerp(glow, kWhite, 2 * departureFromWhite) * tint;
+  return Lerp(glow, kWhite, 2 * departureFromWhite) * Softened(tint);
 }
 
 void DrawSliced(const Painter& painter, const Rect& rect, const Asset<Texture>& picture, const GuiFace& face) {
@@ -59,7 +66,8 @@ void DrawSliced(const Painter& painter, const Rect& rect, const Asset<Texture>& 
   }
 }
 
-void DrawGlyphs(const Painter& painter, const std::vector<Glyph>& glyphs, float drop) {
+void DrawGlyphs(Painter painter, const std::vector<Glyph>& glyphs, Color color, float drop) {
+  painter.tint = color;
   for (const Glyph& glyph : glyphs) painter.DrawPicture(glyph.rect.Moved(0, drop), glyph.page, glyph.part);
 }
 
@@ -99,14 +107,15 @@ Rect Painter::Padded(const Rect& rect, const GuiStyle& style) const {
 
 Rect Painter::DrawText(const Rect& rect, std::string_view text, const GuiStyle& style) const {
   const TextLayout layout(text, style, rect);
-  const Painter ink = Tinted(style.textColor);
-  if (text.empty() || ink.tint.a <= 0) return layout.Bounds();
+  const Color ink = tint * style.textColor;
+  if (text.empty() || ink.a <= 0) return layout.Bounds();
 
   const std::vector<Glyph> glyphs = layout.Glyphs();
   const float shadowDrop = std::max(1.0f, std::round(layout.FontSize() * kShadowDropEms));
-  DrawGlyphs(ink.Tinted(style.shadowColor), glyphs, shadowDrop);
-  DrawGlyphs(ink, glyphs, 0);
-  DrawList::AddText(depth, {std::string(text), BoundsOf(layout.Bounds(), matrix), layout.FontSize(), ink.tint});
+  // The shadow fades much faster than the text, or it would show through and darken it.
+  DrawGlyphs(*this, glyphs, style.shadowColor * kWhite.WithAlpha(ink.a * ink.a * ink.a), shadowDrop);
+  DrawGlyphs(*this, glyphs, Softened(ink), 0);
+  DrawList::AddText(depth, {std::string(text), BoundsOf(layout.Bounds(), matrix), layout.FontSize(), ink});
   return layout.Bounds();
 }
 

@@ -1,6 +1,6 @@
 #include "engine/graphics/model/model_part.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -15,6 +15,10 @@ constexpr int kRodSides = 6;
 constexpr int kMaxSides = 64;
 constexpr int kMaxCopies = 256;
 constexpr int kMaxSlot = 7;
+
+constexpr std::array<std::string_view, 13> kShapeNames = {"box",  "sphere",  "dome",  "quad",  "cylinder",
+                                                          "cone", "capsule", "torus", "lathe", "extrude",
+                                                          "rod",  "group",   "model"};
 
 template <class Value>
 Value Read(const DataNode& node) {
@@ -56,12 +60,6 @@ ShapeFaces ReadShape(const DataNode& shape, const ModelPart& part) {
   if (name == "lathe") return Shapes::Lathe(ReadPoints<Vec2>(shape, 2), sides);
   if (name == "extrude") return Shapes::Extrusion(ReadPoints<Vec2>(shape, 3), part.depth, part.bevel);
   if (name == "rod") return Shapes::Rod(ReadPoints<Vec3>(shape, 2), part.width.x, part.width.y, sides);
-  if (name != "cylinder" && name != "capsule" && name != "torus") {
-    shape.Fail(
-        fmt::format("a part starts with box, sphere, dome, quad, cylinder, cone, capsule, torus, lathe, "
-                    "extrude, rod, group or model, not with \"{}\"",
-                    name));
-  }
   const Vec2 size = ReadSize<Vec2>(shape);
   if (name == "capsule") return Shapes::Capsule(size.x, size.y, sides);
   if (name == "torus") return Shapes::Torus(size.x, size.y, sides);
@@ -130,10 +128,13 @@ void ModelPart::Describe(Fields<ModelPart>& fields) {
 }
 
 ModelPart ModelPart::Read(const DataNode& entry, const PartFinish& inherited) {
-  if (entry.Entries().empty()) entry.Fail("a part needs a shape");
+  const std::string shape = entry.Entries().empty() ? "" : entry.Entries().front().Key();
+  if (std::ranges::count(kShapeNames, shape) == 0) {
+    entry.Fail(fmt::format("a part starts with its shape, which is one of {}", fmt::join(kShapeNames, ", ")));
+  }
   ModelPart part;
   part.finish = inherited;
-  FieldsOf(part).Read(FieldSource{entry}, entry.Entries().front().Key());
+  FieldsOf(part).Read(FieldSource{entry}, shape);
 
   const auto check = [&](std::string_view field, int value, int low, int high) {
     if (value < low || value > high) entry.Fail(fmt::format("{} must be from {} to {}", field, low, high));

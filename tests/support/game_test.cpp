@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "engine/base/strings.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/scene_file.h"
 
 namespace skyhook {
 
@@ -43,7 +44,12 @@ void GameTest::AddData(const std::string& path, std::string_view content) {
 }
 
 void GameTest::OpenScene(std::string_view yaml, const std::string& name) {
-  AddData(fmt::format("Scenes/{}.scene.yaml", name), yaml);
+  const std::string path = fmt::format("Scenes/{}.scene.yaml", name);
+  const bool usedBefore = std::filesystem::exists(AddedData() / path);
+  AddData(path, yaml);
+
+  // A file is parsed only once, so the earlier scene of that name would open again.
+  if (usedBefore) Resources::Provide("Scenes/" + name, SceneFile::FromFile({path, AddedData() / path}));
   Drive(fmt::format("load {}", name));
 }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/bullet/hinge.h"
 
+#include <cmath>
+
 #include "engine/physics/bullet/convert.h"
 
 namespace skyhook::bullet {
@@ -29,20 +31,17 @@ void Hinge::Untie() {
   constraint_.reset();
 }
 
-// The spring is a soft motor, which the solver keeps stable however light the leg is; a plain torque would not be.
+// A plain torque would shake a light leg apart. So the spring is a motor that has the spring's strength, but never
+// turns the leg faster than the rate at which spring and damper balance.
 void Hinge::BeginSubstep(float seconds) {
   const float resistance = component_.damper_ + component_.spring_ * seconds;
   if (!constraint_ || !(resistance > 0)) return;
 
   const btRigidBody& own = constraint_->getRigidBodyA();
   const btVector3 axis = (own.getWorldTransform() * constraint_->getAFrame()).getBasis().getColumn(2);
-  const float inverseInertia =
-      own.computeAngularImpulseDenominator(axis) + constraint_->getRigidBodyB().computeAngularImpulseDenominator(axis);
-  if (inverseInertia <= 0) return;
-
-  constraint_->enableAngularMotor(true, -constraint_->getHingeAngle() * component_.spring_ / resistance,
-                                  BT_LARGE_FLOAT);
-  constraint_->setParam(BT_CONSTRAINT_CFM, 1 / (seconds * resistance * inverseInertia));
+  const float rate = axis.dot(own.getAngularVelocity() - constraint_->getRigidBodyB().getAngularVelocity());
+  const float balancedRate = -constraint_->getHingeAngle() * component_.spring_ / resistance;
+  constraint_->enableAngularMotor(true, balancedRate, std::abs(balancedRate - rate) * resistance * seconds);
 }
 
 }  // namespace skyhook::bullet

@@ -12,8 +12,8 @@ namespace {
 
 constexpr float kBoundsPadding = 0.04f;
 
-/// Bullet grows a hull by its margin.
-constexpr float kHullMargin = 0.01f;
+/// Bullet grows a hull by its margin and rounds the edges of a box by it, which leaves a groove where two boxes meet.
+constexpr float kMargin = 0.005f;
 
 /// A compound forgets a part's contacts as soon as their bounds come apart, which makes a resting contact flicker.
 template <class Shape>
@@ -42,7 +42,7 @@ class TriangleShape : public btBvhTriangleMeshShape {
 std::unique_ptr<btCollisionShape> MakeHull(const Mesh& mesh, Vec3 scale) {
   auto hull = std::make_unique<Padded<btConvexHullShape>>();
   for (Vec3 position : mesh.positions) hull->addPoint(ToBullet(position * scale), /*recalculateLocalAabb=*/false);
-  hull->setMargin(kHullMargin);
+  hull->setMargin(kMargin);
   hull->recalcLocalAabb();
   return hull;
 }
@@ -58,7 +58,9 @@ std::unique_ptr<btCollisionShape> MakeTriangles(const Mesh& mesh, Vec3 scale) {
 
 std::unique_ptr<btCollisionShape> Make(const BoxGeometry& box) {
   if (!IsSane(box.size)) return nullptr;
-  return std::make_unique<Padded<btBoxShape>>(ToBullet(glm::max(box.size, kMinColliderSize) / 2.0f));
+  auto shape = std::make_unique<Padded<btBoxShape>>(ToBullet(glm::max(box.size, kMinColliderSize) / 2.0f));
+  shape->setMargin(std::min(shape->getMargin(), kMargin));
+  return shape;
 }
 
 std::unique_ptr<btCollisionShape> Make(const SphereGeometry& sphere) {

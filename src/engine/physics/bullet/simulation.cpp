@@ -47,6 +47,7 @@ btVector3 VelocityAt(const Part& part, const btVector3& point) {
 /// One of Bullet's contact points, seen from `own`, which is always part of a moving body.
 struct Simulation::Point {
   btVector3 Normal() const { return native->m_normalWorldOnB * side; }
+  btVector3& OnOwn() const { return side > 0 ? native->m_positionWorldOnA : native->m_positionWorldOnB; }
   btVector3 OnOther() const { return side > 0 ? native->m_positionWorldOnB : native->m_positionWorldOnA; }
 
   btManifoldPoint* native;
@@ -115,7 +116,11 @@ void Simulation::SmoothSeams(std::vector<Point>& points) {
       return deeper.otherIsFixed && deeper.Normal().dot(point->Normal()) > kMinSeamAlignment &&
              deeper.Normal().dot(point->OnOther() - deeper.OnOther()) <= kTouchGap;
     });
-    if (cover != point) point->native->m_normalWorldOnB = cover->Normal() * point->side;
+    if (cover == point) continue;
+    point->native->m_normalWorldOnB = cover->Normal() * point->side;
+
+    // Pushed anywhere but at its lowest point, a rolling ball would hop.
+    if (std::holds_alternative<SphereGeometry>(point->own->geometry)) point->OnOwn() = cover->OnOwn();
   }
 }
 

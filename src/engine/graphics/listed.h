@@ -13,10 +13,11 @@ class Listed : public Component {
   /// In the order they were enabled.
   static const std::list<T*>& All() { return all_; }
 
- private:
-  void OnEnable() final { place_ = all_.insert(all_.end(), static_cast<T*>(this)); }
-  void OnDisable() final { all_.erase(place_); }
+ protected:
+  void OnEnable() override { place_ = all_.insert(all_.end(), static_cast<T*>(this)); }
+  void OnDisable() override { all_.erase(place_); }
 
+ private:
   static inline std::list<T*> all_;
   typename std::list<T*>::iterator place_;
 };

@@ -6,6 +6,12 @@
 #include "engine/physics/physics.h"
 
 namespace skyhook {
+namespace {
+
+/// An emitter that has moved further than this has been put elsewhere, and leaves no trail on the way.
+constexpr float kLongestFlightPerFrame = 4;
+
+}  // namespace
 
 void ParticleEmitter::Describe(Fields<ParticleEmitter>& fields) {
   fields.Include<Renderer>();
@@ -61,19 +67,28 @@ void ParticleEmitter::AddBatches(const CameraView& view, std::vector<RenderBatch
   }
 }
 
-void ParticleEmitter::OnStart() {
+void ParticleEmitter::OnLateFrame() {
+  const float seconds = Clock::DeltaTime();
+  Advance(seconds);
+  if (!begun_) Begin();
+  if (emitting) EmitOver(duration > 0 ? Clamp(duration - age_, 0, seconds) : seconds);
+  age_ += seconds;
+  lastPosition_ = Object().Position();
+}
+
+void ParticleEmitter::OnDisable() {
+  Renderer::OnDisable();
+  particles_.clear();
+  begun_ = false;
+}
+
+void ParticleEmitter::Begin() {
+  begun_ = true;
+  age_ = 0;
   lastPosition_ = Object().Position();
   if (!emitting) return;
   if (prewarm) EmitOver(lifetime.y);
   Emit(burst);
-}
-
-void ParticleEmitter::OnLateFrame() {
-  const float seconds = Clock::DeltaTime();
-  Advance(seconds);
-  if (emitting) EmitOver(duration > 0 ? Clamp(duration - age_, 0, seconds) : seconds);
-  age_ += seconds;
-  lastPosition_ = Object().Position();
 }
 
 void ParticleEmitter::Advance(float seconds) {
@@ -87,7 +102,8 @@ void ParticleEmitter::EmitOver(float seconds) {
   const int count = static_cast<int>(owed_);
   owed_ -= static_cast<float>(count);
   // Births are spread over the time and the way gone by, or a fast emitter would leave a string of clumps.
-  const Vec3 wayBack = lastPosition_ - Object().Position();
+  Vec3 wayBack = lastPosition_ - Object().Position();
+  if (Length(wayBack) > kLongestFlightPerFrame) wayBack = kZero;
   for (int i = count; i-- > 0 && ParticleCount() < maxParticles;) {
     const float ago = static_cast<float>(i) / static_cast<float>(count);
     Spawn(wayBack * ago, seconds * ago);

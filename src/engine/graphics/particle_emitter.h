@@ -9,6 +9,7 @@
 namespace skyhook {
 
 /// Throws out sprites that fly, fade and die in game time. A pair of numbers is a range that each particle draws from.
+/// Disabling it drops its particles, and it starts over when it is enabled again.
 class ParticleEmitter : public Renderer {
  public:
   static void Describe(Fields<ParticleEmitter>& fields);
@@ -72,9 +73,10 @@ class ParticleEmitter : public Renderer {
     float age = 0;
   };
 
-  void OnStart() override;
   void OnLateFrame() override;
+  void OnDisable() override;
 
+  void Begin();
   void Advance(float seconds);
   void EmitOver(float seconds);
   /// Adds a particle that was born `age` seconds ago, when the object was `shift` away from where it is now.
@@ -89,7 +91,8 @@ class ParticleEmitter : public Renderer {
 
   std::vector<Particle> particles_;
   /// Its own generator, so that the look of an effect never changes how the game plays.
-  RandomGenerator random_{GetHandle().slot};
+  RandomGenerator random_{uint64_t{GetHandle().generation} << 32 | GetHandle().slot};
+  bool begun_ = false;
   float age_ = 0;
   /// The fraction of a particle that `rate` has not yet paid out.
   float owed_ = 0;

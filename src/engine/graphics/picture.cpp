@@ -65,7 +65,7 @@ RenderPass CameraPass(const Camera& camera) {
   if (camera.clearMode == ClearMode::Background) pass.background = camera.backgroundColor;
 
   for (const Renderer* renderer : Renderer::All()) {
-    if (!camera.cullingMask.Contains(renderer->Object().GetLayer())) continue;
+    if (!renderer->IsRunning() || !camera.cullingMask.Contains(renderer->Object().GetLayer())) continue;
     const Bounds bounds = renderer->WorldBounds();
     if (!view.Sees(bounds)) continue;
     const size_t first = pass.batches.size();

@@ -121,6 +121,12 @@ TEST_F(GraphicsStateTest, ParticlesFollowRateDurationAndLifetime) {
   EXPECT_NEAR(emitter.ParticleCount(), 60, 1);
   RunSeconds(3);
   EXPECT_EQ(emitter.ParticleCount(), 0);
+
+  emitter.Emit(100);
+  emitter.Object().SetActive(false);
+  emitter.Object().SetActive(true);
+  RunSeconds(1);
+  EXPECT_NEAR(emitter.ParticleCount(), 35, 1) << "it starts over";
 }
 
 TEST_F(GraphicsStateTest, AStoppedEmitterStillBurstsUpToItsLimitAndDrawsNoGameRandomness) {

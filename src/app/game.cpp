@@ -3,20 +3,22 @@
 #include <fmt/core.h>
 
 #include "cubby/register_cubby.h"
-#include "engine/input/input_events.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
+#include "framework/register_framework.h"
 
 namespace skyhook {
 namespace {
 
-void RegisterGame() { RegisterCubby(); }
+void RegisterGame() {
+  RegisterCubby();
+  RegisterFramework();
+}
 
 void OverrideFlavour(const std::string& flavour) {
   auto resource = std::make_shared<TextAsset>();
   resource->text = flavour;
   Resources::Provide("nuboconfig", resource);
-  Input::SetMouseIsFinger(flavour == "touch");
 }
 
 void OpenFirstScene(const std::string& name) {
@@ -29,6 +31,7 @@ void OpenFirstScene(const std::string& name) {
 Game::Game(const GameOptions& options) : Engine(options.engine) {
   RegisterGame();
   if (!options.flavour.empty()) OverrideFlavour(options.flavour);
+  StartFramework();
   if (!options.scene.empty()) OpenFirstScene(options.scene);
 }
 

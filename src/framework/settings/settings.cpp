@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "cubby/cbm.h"
 #include "framework/product/configure.h"
 #include "framework/product/product_configuration.h"
 #include "framework/scenes/state.h"

@@ -1,0 +1,26 @@
+#include "framework/register_framework.h"
+
+#include "engine/input/input_events.h"
+#include "framework/gui/register_gui_helpers.h"
+#include "framework/overlays/register_overlays.h"
+#include "framework/product/configure.h"
+#include "framework/product/register_product.h"
+#include "framework/scenes/register_scenes.h"
+#include "framework/timers/register_timers.h"
+
+namespace skyhook {
+
+void RegisterFramework() {
+  RegisterGuiHelpers();
+  RegisterOverlays();
+  RegisterProduct();
+  RegisterScenes();
+  RegisterTimers();
+}
+
+void StartFramework() {
+  SingletonContainer::BeginRun();
+  Input::SetMouseIsFinger(configure::ReadFlavour() == Flavour::Touch);
+}
+
+}  // namespace skyhook

@@ -2,6 +2,7 @@
 
 #include "engine/input/input_events.h"
 #include "framework/gui/register_gui_helpers.h"
+#include "framework/input/register_input.h"
 #include "framework/overlays/register_overlays.h"
 #include "framework/product/configure.h"
 #include "framework/product/register_product.h"
@@ -12,6 +13,7 @@ namespace skyhook {
 
 void RegisterFramework() {
   RegisterGuiHelpers();
+  RegisterInput();
   RegisterOverlays();
   RegisterProduct();
   RegisterScenes();

@@ -29,6 +29,13 @@ bool FellBackOnNoDisplay() {
   return (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked);
 }
 
+/// Wayland's library prints a complaint of its own when it is tried where it cannot work.
+void PassOverAbsentWayland() {
+  if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM,offscreen");
+  }
+}
+
 void LaunchBrowser(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open the browser: {}", SDL_GetError());
 }
@@ -73,6 +80,7 @@ OffscreenContext::OffscreenContext() {
 OffscreenContext::~OffscreenContext() = default;
 
 Window::Window(int width, int height, bool fullscreen) {
+  PassOverAbsentWayland();
   const Uint32 flags =
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   surface_ = std::make_unique<GlSurface>(width, height, flags);

@@ -7,6 +7,7 @@
 #include "framework/product/configure.h"
 #include "framework/product/register_product.h"
 #include "framework/scenes/register_scenes.h"
+#include "framework/sound/register_sound.h"
 #include "framework/timers/register_timers.h"
 
 namespace skyhook {
@@ -17,6 +18,7 @@ void RegisterFramework() {
   RegisterOverlays();
   RegisterProduct();
   RegisterScenes();
+  RegisterSound();
   RegisterTimers();
 }
 

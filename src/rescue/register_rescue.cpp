@@ -1,0 +1,7 @@
+#include "rescue/register_rescue.h"
+
+namespace skyhook {
+
+void RegisterRescue() {}
+
+}  // namespace skyhook

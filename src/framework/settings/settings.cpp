@@ -128,7 +128,10 @@ void SetEnableCameraAnchor(bool enabled) { kCameraAnchor.Set(enabled); }
 
 int SFXValue() { return ReadStep(kSfxStep); }
 
-void SetSFXValue(int step) { WriteStep(kSfxStep, step); }
+void SetSFXValue(int step) {
+  WriteStep(kSfxStep, step);
+  CBM::Lander2D::VolumeSFX().SetfValue(SFXVolume());
+}
 
 int BGMValue() { return ReadStep(kBgmStep); }
 void SetBGMValue(int step) { WriteStep(kBgmStep, step); }

@@ -1,9 +1,14 @@
 #include "framework/register_framework.h"
 
 #include "engine/input/input_events.h"
+#include "framework/animators/register_animators.h"
+#include "framework/behaviours/register_behaviours.h"
+#include "framework/geometry/register_geometry.h"
 #include "framework/gui/register_gui_helpers.h"
 #include "framework/input/register_input.h"
+#include "framework/lights/register_lights.h"
 #include "framework/overlays/register_overlays.h"
+#include "framework/playfield/register_playfield.h"
 #include "framework/product/configure.h"
 #include "framework/product/register_product.h"
 #include "framework/scenes/register_scenes.h"
@@ -13,9 +18,14 @@
 namespace skyhook {
 
 void RegisterFramework() {
+  RegisterAnimators();
+  RegisterBehaviours();
+  RegisterGeometry();
   RegisterGuiHelpers();
   RegisterInput();
+  RegisterLights();
   RegisterOverlays();
+  RegisterPlayfield();
   RegisterProduct();
   RegisterScenes();
   RegisterSound();

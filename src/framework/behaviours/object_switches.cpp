@@ -1,0 +1,39 @@
+#include "framework/behaviours/object_switches.h"
+
+namespace skyhook {
+namespace {
+
+void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
+  for (const Ref<SceneObject>& object : objects) {
+    if (object) object->SetActive(active);
+  }
+}
+
+}  // namespace
+
+void TriggerSensor::Describe(Fields<TriggerSensor>& fields) {
+  fields.Add("EnableThese", &TriggerSensor::EnableThese);
+  fields.Add("DisableThese", &TriggerSensor::DisableThese);
+  fields.Add("SetInactiveOnCreation", &TriggerSensor::SetInactiveOnCreation);
+}
+
+void TriggerSensor::OnCreate() {
+  if (SetInactiveOnCreation) Switch(false);
+}
+
+void TriggerSensor::Switch(bool triggered) const {
+  SetAllActive(EnableThese, triggered);
+  SetAllActive(DisableThese, !triggered);
+}
+
+FTL& FTL::Attach(SceneObject& object, int frameLimit) {
+  FTL& ftl = object.AddComponent<FTL>();
+  ftl.frameLimit = frameLimit;
+  return ftl;
+}
+
+void FTL::OnFrame() {
+  if (frameNo_++ >= frameLimit) Destroy(Object());
+}
+
+}  // namespace skyhook

@@ -10,6 +10,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/base/log.h"
+#include "engine/resources/fields.h"
+
 namespace skyhook {
 namespace {
 
@@ -86,6 +89,15 @@ void Texture::SetPixels(int x, int y, int width, std::span<const Pixel> block) {
     std::copy_n(block.begin() + row * width, width, pixels_.begin() + (y + row) * width_ + x);
   }
   ++revision_;
+}
+
+void ReadField(const FieldSource& source, Asset<Texture>& texture) {
+  try {
+    ReadField<Texture>(source, texture);
+  } catch (const DataError& failure) {
+    Log::Error("{}", failure.what());
+    texture = Texture::Fallback();
+  }
 }
 
 }  // namespace skyhook

@@ -11,6 +11,8 @@
 
 namespace skyhook {
 
+struct FieldSource;
+
 /// A colour as a texture stores it; alpha is not multiplied in.
 struct Pixel {
   static Pixel From(Color color);
@@ -57,5 +59,8 @@ class Texture : public Resource {
   std::vector<Pixel> pixels_;
   unsigned revision_ = 0;
 };
+
+/// A picture's path. One that is missing or damaged is logged and shows the fallback, so that its scene still opens.
+void ReadField(const FieldSource& source, Asset<Texture>& texture);
 
 }  // namespace skyhook

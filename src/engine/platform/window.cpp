@@ -1,9 +1,12 @@
 #include "engine/platform/window.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include <string_view>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
@@ -36,6 +39,19 @@ void PassOverAbsentWayland() {
   }
 }
 
+/// SDL unloads the graphics driver with the last window. Kept, it is quick to open again for the next screenshot, and
+/// a leak report can still tell that the memory it never frees is the driver's.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &names);
+  for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 void LaunchBrowser(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open the browser: {}", SDL_GetError());
 }
@@ -60,6 +76,7 @@ class GlSurface {
                                    flags | SDL_WINDOW_OPENGL));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) Fail("Cannot open a window with OpenGL ES 3");
+    KeepLibrariesLoaded();
   }
 
   SDL_Window* Handle() const { return window_.get(); }

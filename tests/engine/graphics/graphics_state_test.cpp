@@ -107,6 +107,10 @@ TEST_F(GraphicsStateTest, PixelsAreReadFromTheBottomRowAndADamagedPictureFallsBa
   AddData("damaged.png", "\x89PNG and no more");
   EXPECT_EQ(Resources::Load<Texture>("damaged"), Resources::Load<Texture>("Textures/missing"));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged.png")));
+
+  OpenScene("- {name: Sign, components: [MeshRenderer: {material: {texture: damaged}}]}");
+  EXPECT_EQ(FindObject("Sign")->RequireComponent<Renderer>().SharedMaterial()->texture, Texture::Fallback());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("fixture.scene.yaml:1")));
 }
 
 TEST_F(GraphicsStateTest, ParticlesFollowRateDurationAndLifetime) {

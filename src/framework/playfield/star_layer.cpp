@@ -13,7 +13,9 @@ namespace {
 constexpr float kTileSize = StarfieldController::kTileSize;
 /// Tiles on each side of the middle one: enough for a wide camera that sees as far as its far plane.
 constexpr int kTilesAround = 3;
-constexpr float kReferencePixels = 720;
+constexpr float kReferenceHeight = 720;
+/// This share of the stars is on its way out, so that none pops as a camera pulls back.
+constexpr float kFadingShare = 0.3f;
 constexpr float kDimmest = 0.45f;
 constexpr float kSlowestTwinkle = 0.6f;
 constexpr float kFastestTwinkle = 2.8f;
@@ -23,6 +25,7 @@ constexpr float kFastestTwinkle = 2.8f;
 void StarLayer::Describe(Fields<StarLayer>& fields) {
   fields.Include<Renderer>();
   fields.Add("count", &StarLayer::count);
+  fields.Add("density", &StarLayer::density);
   fields.Add("seed", &StarLayer::seed);
   fields.Add("thickness", &StarLayer::thickness);
   fields.Add("size", &StarLayer::size);
@@ -62,14 +65,18 @@ Bounds StarLayer::BoxAround(Vec3 center, float reach) const {
 }
 
 void StarLayer::AddTile(const CameraView& view, Vec3 center, RenderBatch& batch) const {
-  const float screenScale = std::min(Screen::Size().x, Screen::Size().y) / kReferencePixels;
-  for (const Star& star : stars_) {
+  const float tileOnScreen = kTileSize / (view.PixelSize(center) * Screen::Size().y);
+  const float shown = density * tileOnScreen * tileOnScreen;
+  for (size_t i = 0; i < stars_.size() && static_cast<float>(i) < shown; ++i) {
+    const Star& star = stars_[i];
     const Vec3 position = center + star.position;
-    const float radius = star.size / 2 * screenScale * view.PixelSize(position);
+    const float radius = star.size / 2 * (Screen::Size().y / kReferenceHeight) * view.PixelSize(position);
     if (!view.Sees({position - radius, position + radius})) continue;
+
+    const float fade = Clamp01((1 - static_cast<float>(i) / shown) / kFadingShare);
     const float dip = twinkle * (1 + std::sin(star.twinkleRate * Clock::UnscaledTime() + star.position.x)) / 2;
     batch.AddSprite(position, view.Right() * radius, view.Up() * radius,
-                    star.color.WithAlpha(star.color.a * (1 - dip)));
+                    star.color.WithAlpha(star.color.a * fade * (1 - dip)));
   }
 }
 

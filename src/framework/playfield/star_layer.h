@@ -21,10 +21,12 @@ class StarLayer : public Renderer {
 
   /// Stars in one tile.
   int count = 100;
+  /// The most stars to show in a square as high as the screen. A camera that takes in more sees the layer thinned out.
+  float density = 100;
   int seed = 0;
   /// How far along z the layer reaches from its object.
   float thickness = 0;
-  /// The smallest and the largest star, in pixels of a screen whose shorter side is 720. Small ones are commoner.
+  /// The smallest and the largest star, in pixels of a screen that is 720 high. Small ones are commoner.
   Vec2 size{4, 8};
   /// Each star takes one of these.
   std::vector<Color> colors{kWhite};

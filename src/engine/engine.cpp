@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
@@ -39,6 +40,7 @@ void RegisterEngine() {
   RegisterDataAssets<AxisBindings>();
   RegisterPhysics();
   RegisterPhysics2D();
+  RegisterAnimation();
   RegisterAudio();
   RegisterGraphics();
   RegisterWidgets();

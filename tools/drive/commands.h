@@ -37,8 +37,8 @@ using Commands = std::map<std::string, Command>;
 Commands PictureCommands();
 Commands SceneCommands();
 Commands InputCommands();
-Commands TextCommands();
 Commands CellCommands();
+Commands TextCommands();
 
 /// Moves the mouse to a point, presses it for a frame and releases it for a frame.
 void ClickAt(Driver& driver, Vec2 guiPoint);

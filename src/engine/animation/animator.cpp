@@ -1,0 +1,110 @@
+#include "engine/animation/animator.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/scene/component_registry.h"
+
+namespace skyhook {
+namespace {
+
+using ParameterType = StateMachine::ParameterType;
+
+void Announce(SceneObject& object, const std::string& state, void (StateMachineBehaviour::*hook)()) {
+  object.Notify([&](Component& component) {
+    auto* behaviour = dynamic_cast<StateMachineBehaviour*>(&component);
+    if (behaviour && behaviour->state == state) (behaviour->*hook)();
+  });
+}
+
+}  // namespace
+
+void Animator::SetFloat(std::string_view name, float value) { Set(name, ParameterType::Float, value); }
+void Animator::SetInteger(std::string_view name, int value) {
+  Set(name, ParameterType::Int, static_cast<float>(value));
+}
+void Animator::SetBool(std::string_view name, bool value) { Set(name, ParameterType::Bool, value ? 1 : 0); }
+void Animator::SetTrigger(std::string_view name) { Set(name, ParameterType::Trigger, 1); }
+
+void Animator::Set(std::string_view name, ParameterType type, float value) {
+  const auto parameter = machine_.parameters.find(name);
+  if (parameter == machine_.parameters.end() || parameter->second != type) {
+    throw std::runtime_error(
+        fmt::format("the animator of \"{}\" has no {} parameter \"{}\"", Object().Name(), NameOf(type), name));
+  }
+  values_[parameter->first] = value;
+}
+
+void Animator::OnStart() {
+  for (const StateMachine::State& state : machine_.states) {
+    for (const AnimationClip::Track& track : state.clip.tracks) {
+      if (track.part) AddPart(*track.part);
+    }
+  }
+  if (!machine_.states.empty()) Enter(machine_.states.front(), 0);
+}
+
+void Animator::AddPart(SceneObject& object) {
+  if (std::ranges::count(parts_, Ref(object), &Part::object) > 0) return;
+  parts_.push_back({object, object.LocalPosition(), object.LocalRotation(), object.LocalScale()});
+}
+
+void Animator::OnLateFrame() {
+  if (!state_ || Clock::DeltaTime() == 0) return;
+  const auto due = std::ranges::find_if(machine_.transitions, [this](const auto& each) { return IsDue(each); });
+  if (due != machine_.transitions.end()) Take(*due);
+
+  stateTime_ += Clock::DeltaTime();
+  const float blended = stateTime_ < blendSeconds_ ? stateTime_ / blendSeconds_ : 1;
+  Show(blended);
+  speed_ = Lerp(blendFromSpeed_, state_->clip.forwardSpeed, blended);
+  if (speed_ != 0) Object().Move(Object().Forward() * speed_ * Clock::DeltaTime());
+}
+
+bool Animator::IsDue(const StateMachine::Transition& transition) const {
+  if (!transition.Leaves(state_->name) || (transition.atEnd && stateTime_ < state_->clip.seconds)) return false;
+  return std::ranges::all_of(transition.when, [this](const StateMachine::Condition& condition) {
+    const auto value = values_.find(condition.parameter);
+    return condition.HoldsFor(value == values_.end() ? 0 : value->second);
+  });
+}
+
+void Animator::Take(const StateMachine::Transition& transition) {
+  for (const StateMachine::Condition& condition : transition.when) {
+    if (machine_.parameters.at(condition.parameter) == ParameterType::Trigger) values_.erase(condition.parameter);
+  }
+  Announce(Object(), state_->name, &StateMachineBehaviour::OnStateExit);
+  Enter(*machine_.Find(transition.to), transition.blend);
+}
+
+void Animator::Enter(const StateMachine::State& state, float blendSeconds) {
+  state_ = &state;
+  stateTime_ = 0;
+  blendSeconds_ = blendSeconds;
+  // The blend starts from what is showing, so one that cuts another short makes no jump.
+  blendFromSpeed_ = speed_;
+  for (Part& part : parts_) part.blendFrom = part.pose;
+  Announce(Object(), state.name, &StateMachineBehaviour::OnStateEnter);
+}
+
+void Animator::Show(float blended) {
+  for (Part& part : parts_) {
+    if (!part.object) continue;
+    part.pose = Lerp(part.blendFrom, state_->clip.PoseOf(*part.object, stateTime_), blended);
+    part.object->SetLocalPosition(part.restPosition + part.pose.position);
+    part.object->SetLocalRotation(part.restRotation * Euler(part.pose.rotation));
+    part.object->SetLocalScale(part.restScale * part.pose.scale);
+  }
+}
+
+void StateMachineBehaviour::OnStart() {
+  if (!RequireComponent<Animator>().HasState(state)) {
+    throw std::runtime_error(fmt::format("the animator has no state \"{}\"", state));
+  }
+}
+
+void RegisterAnimation() { RegisterComponents<Animator>(); }
+
+}  // namespace skyhook

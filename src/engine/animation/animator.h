@@ -1,0 +1,81 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/state_machine.h"
+#include "engine/scene/component.h"
+
+namespace skyhook {
+
+/// Plays the clips of a state machine in game time, and carries its object forward at their pace.
+class Animator : public Component {
+ public:
+  static void Describe(Fields<Animator>& fields) { fields.Add("machine", &Animator::machine_); }
+
+  // Every parameter starts at 0. These throw unless the machine has one of that name and type.
+  void SetFloat(std::string_view name, float value);
+  void SetInteger(std::string_view name, int value);
+  void SetBool(std::string_view name, bool value);
+
+  /// A trigger stays set until a transition that asks for it is taken.
+  void SetTrigger(std::string_view name);
+
+  bool HasState(std::string_view name) const { return machine_.Find(name); }
+
+  /// Empty before the start.
+  std::string StateName() const { return state_ ? state_->name : ""; }
+
+ private:
+  /// An object that some clip moves.
+  struct Part {
+    Ref<SceneObject> object;
+    Vec3 restPosition;
+    Quat restRotation;
+    Vec3 restScale;
+    PartPose pose = {};
+    PartPose blendFrom = {};
+  };
+
+  void OnStart() override;
+
+  /// Late, so that a parameter acts in the frame in which it is set.
+  void OnLateFrame() override;
+
+  void Set(std::string_view name, StateMachine::ParameterType type, float value);
+  void AddPart(SceneObject& object);
+  bool IsDue(const StateMachine::Transition& transition) const;
+  void Take(const StateMachine::Transition& transition);
+  void Enter(const StateMachine::State& state, float blendSeconds);
+  void Show(float blended);
+
+  StateMachine machine_;
+  std::map<std::string, float, std::less<>> values_;
+  std::vector<Part> parts_;
+
+  const StateMachine::State* state_ = nullptr;
+  float stateTime_ = 0;
+  float blendSeconds_ = 0;
+  float speed_ = 0;
+  float blendFromSpeed_ = 0;
+};
+
+/// The base of a component that acts when the animator on its object enters or leaves the state `state`.
+class StateMachineBehaviour : public Component {
+ public:
+  static void Describe(Fields<StateMachineBehaviour>& fields) { fields.Add("state", &StateMachineBehaviour::state); }
+
+  virtual void OnStateEnter() = 0;
+  virtual void OnStateExit() = 0;
+
+  std::string state;
+
+ private:
+  void OnStart() override;
+};
+
+void RegisterAnimation();
+
+}  // namespace skyhook

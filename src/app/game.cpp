@@ -6,6 +6,8 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "framework/register_framework.h"
+#include "frontend/online/online_settings.h"
+#include "frontend/register_frontend.h"
 
 namespace skyhook {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 void RegisterGame() {
   RegisterCubby();
   RegisterFramework();
+  RegisterFrontend();
 }
 
 void OverrideFlavour(const std::string& flavour) {
@@ -31,6 +34,7 @@ void OpenFirstScene(const std::string& name) {
 Game::Game(const GameOptions& options) : Engine(options.engine) {
   RegisterGame();
   if (!options.flavour.empty()) OverrideFlavour(options.flavour);
+  if (!options.server.empty()) OnlineSettings::UseServer(options.server);
   StartFramework();
   if (!options.scene.empty()) OpenFirstScene(options.scene);
 }

@@ -18,6 +18,7 @@ inline constexpr const char* s_SkyhookTutorial = "skyhook_tutorial";
 inline constexpr const char* s_CriticalMassGameMenu = "criticalmass_gamemenu";
 inline constexpr const char* s_CombatModeGameMenu = "combat_newgame";
 inline constexpr const char* s_Lander2DGameMenu = "lander2d_gamemenu";
+inline constexpr const char* s_Credits = "credits";
 inline constexpr const char* s_Statistics = "statistics";
 inline constexpr const char* s_SharedUI = "shared_ui";
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "criticalmass/register_critical_mass.h"
 #include "cubby/register_cubby.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
@@ -16,6 +17,7 @@ void RegisterGame() {
   RegisterCubby();
   RegisterFramework();
   RegisterFrontend();
+  RegisterCriticalMass();
 }
 
 void OverrideFlavour(const std::string& flavour) {

@@ -28,12 +28,12 @@ std::string VAButton::ToString() const {
 
 void VAButton::OnStart() {
   if (minMagnitude == 0) minMagnitude = kDefaultMinMagnitude;
-  ringTexture_ = Resources::Load<Texture>("Textures/uibuttons/20130926_button_ring");
+  t2d_button_ring_ = Resources::Load<Texture>("Textures/uibuttons/20130926_button_ring");
 
   const float height = Screen::Size().y;
-  ring_ = {0, 0, kRingSide * height, kRingSide * height};
-  fingerRing_ = {0, 0, kFingerRingSide * height, kFingerRingSide * height};
-  deflectionRadius_ = fingerRing_.width / 2;
+  r_button_ring_ = {0, 0, kRingSide * height, kRingSide * height};
+  r_button_finger_ = {0, 0, kFingerRingSide * height, kFingerRingSide * height};
+  deflectionRadius_ = r_button_finger_.width / 2;
 }
 
 void VAButton::OnFrame() {
@@ -47,7 +47,7 @@ void VAButton::FollowTouches() {
   bool stillHeld = false;
   for (const MicroTouch& touch : MicroTouch::GatherMicroTouches()) {
     const Vec2 point = touch.GuiPosition();
-    if (!fingerDown && touch.phase == TouchPhase::Began && downable_.Contains(point)) Grab(touch.fingerId, point);
+    if (!fingerDown && touch.phase == TouchPhase::Began && r_downable_.Contains(point)) Grab(touch.fingerId, point);
     if (!fingerDown || touch.fingerId != fingerId_) continue;
 
     if (touch.IsOver()) {
@@ -64,13 +64,13 @@ void VAButton::FollowTouches() {
 void VAButton::Grab(int fingerId, Vec2 point) {
   fingerDown = true;
   fingerId_ = fingerId;
-  grabPoint_ = point;
+  v2down_ = point;
   beganTime_ = Clock::PreciseTime();
-  ring_ = Rect::Around(point, ring_.Size());
+  r_button_ring_ = Rect::Around(point, r_button_ring_.Size());
 }
 
 void VAButton::MoveStick(Vec2 point) {
-  Vec2 deflection = Vec2(point.x - grabPoint_.x, grabPoint_.y - point.y) / deflectionRadius_;
+  Vec2 deflection = Vec2(point.x - v2down_.x, v2down_.y - point.y) / deflectionRadius_;
   if (doNormalize && Length(deflection) >= 1) deflection = Normalized(deflection);
   if (doClamp) deflection = glm::clamp(deflection, -1.0f, 1.0f);
   outputRaw = Vec3(deflection, 0);
@@ -78,8 +78,9 @@ void VAButton::MoveStick(Vec2 point) {
 }
 
 void VAButton::MoveFingerRing(Vec2 point) {
-  if (constrainFingerCenterWithinRing) point = glm::clamp(point, ring_.Position(), ring_.Position() + ring_.Size());
-  fingerRing_ = Rect::Around(point, fingerRing_.Size());
+  if (constrainFingerCenterWithinRing)
+    point = glm::clamp(point, r_button_ring_.Position(), r_button_ring_.Position() + r_button_ring_.Size());
+  r_button_finger_ = Rect::Around(point, r_button_finger_.Size());
 }
 
 void VAButton::OverlayAxes() {
@@ -92,8 +93,8 @@ void VAButton::OnGui() {
   if (Clock::IsPaused()) return;
   if (!fingerDown) return DrawIdle();
   Gui::SetTint(buttonColor);
-  Gui::DrawTexture(ring_, ringTexture_);
-  Gui::DrawTexture(fingerRing_, ringTexture_);
+  Gui::DrawTexture(r_button_ring_, t2d_button_ring_);
+  Gui::DrawTexture(r_button_finger_, t2d_button_ring_);
 }
 
 void VAButton::DrawIdle() const {

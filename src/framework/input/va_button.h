@@ -11,10 +11,10 @@ namespace skyhook {
 /// its deflection. Rectangles are in GUI pixels.
 class VAButton : public Component {
  public:
-  const Rect& r_downable() const { return downable_; }
+  const Rect& r_downable() const { return r_downable_; }
 
   /// Also moves `r_label` there.
-  void Setr_downable(const Rect& rect) { r_label = downable_ = rect; }
+  void Setr_downable(const Rect& rect) { r_label = r_downable_ = rect; }
 
   std::string ToString() const;
 
@@ -54,13 +54,13 @@ class VAButton : public Component {
   void OverlayAxes();
   void DrawIdle() const;
 
-  Rect downable_;
-  Asset<Texture> ringTexture_;
-  Rect ring_;
-  Rect fingerRing_;
+  Rect r_downable_;
+  Asset<Texture> t2d_button_ring_;
+  Rect r_button_ring_;
+  Rect r_button_finger_;
   float deflectionRadius_ = 1;  ///< the travel in pixels that deflects by 1
   int fingerId_ = 0;
-  Vec2 grabPoint_{};
+  Vec2 v2down_{};  ///< where the finger grabbed
   double beganTime_ = 0;
 };
 

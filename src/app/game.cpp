@@ -9,6 +9,7 @@
 #include "framework/register_framework.h"
 #include "frontend/online/online_settings.h"
 #include "frontend/register_frontend.h"
+#include "rescue/register_rescue.h"
 
 namespace skyhook {
 namespace {
@@ -17,6 +18,7 @@ void RegisterGame() {
   RegisterCubby();
   RegisterFramework();
   RegisterFrontend();
+  RegisterRescue();
   RegisterCriticalMass();
 }
 

@@ -13,7 +13,7 @@ class ExplodingPlayerReplica : public Component {
   void OnStart() override;
 
   SceneObject& AddPiece(Vec3 offset);
-  void AddJaggedChunk();
+  void AddScatteredChunk();
 
   int legsLeft_ = 4;
   Vec3 historicVelocity_ = kZero;  ///< from before the impact that stopped the ship

@@ -1,0 +1,31 @@
+#include "rescue/controls/touch_panel.h"
+
+#include "engine/gui/gui.h"
+#include "framework/gui/mr.h"
+#include "framework/pictures/lazy.h"
+#include "rescue/controls/skyhook_ui_buttons.h"
+#include "rescue/state/flight_state.h"
+
+namespace skyhook {
+
+float TouchPanel::Top() const { return Screen::Size().y - DrawSize(); }
+
+float TouchPanel::DrawSize() { return (OffersWeapons() ? 0.2f : 0.25f) * MR::MINAXIS(); }
+
+bool TouchPanel::OffersWeapons() { return STATE::combatControlType != CombatControlType::NO_COMBAT; }
+
+bool TouchPanel::Hits(const Rect& area, Vec2 finger) {
+  const bool hit = area.Contains(finger);
+  SkyhookUIButtons::AnyInputThisFrame |= hit;
+  return hit;
+}
+
+Rect TouchPanel::BottomSquare(float x, float side) { return {x, Screen::Size().y - side, side, side}; }
+
+void TouchPanel::DrawTurnArrow(const Rect& rect, bool mirrored) {
+  if (mirrored) Gui::ScaleAround({-1, 1}, rect.Center());
+  Gui::DrawTexture(rect, LAZY::t2d_rollover_arrow());
+  Gui::ResetMatrix();
+}
+
+}  // namespace skyhook

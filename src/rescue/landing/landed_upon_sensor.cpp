@@ -31,6 +31,10 @@ void LandedUponSensor::Describe(Fields<LandedUponSensor>& fields) {
 
 void LandedUponSensor::OnPhysicsStep() {
   restedSeconds_ = std::exchange(touchedThisStep_, false) ? restedSeconds_ + Clock::DeltaTime() : 0;
+
+  if (hintSecondsLeft_ <= 0) return;
+  hintSecondsLeft_ -= Clock::DeltaTime();
+  if (hintSecondsLeft_ <= 0) SetActive(ActivateIfConditionsUnmet, false);
 }
 
 void LandedUponSensor::NotifyLandedUpon(SceneObject& lander) {
@@ -62,8 +66,7 @@ bool LandedUponSensor::ConditionsMet() const {
 
 void LandedUponSensor::ShowHints() {
   SetActive(ActivateIfConditionsUnmet, true);
-  if (hintTimer_) return;
-  hintTimer_ = CallAfterDelay::Create(kHintSeconds, [hints = ActivateIfConditionsUnmet] { SetActive(hints, false); });
+  hintSecondsLeft_ = kHintSeconds;
 }
 
 void LandedUponSensor::CarryOutPreset() {

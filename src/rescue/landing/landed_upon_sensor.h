@@ -8,8 +8,6 @@
 
 namespace skyhook {
 
-class CallAfterDelay;
-
 /// A landing pad. Once the ship has rested on it for a second with its conditions met, it carries out its preset, tells
 /// the `LandedUpon000` components of its object, and removes itself.
 class LandedUponSensor : public Component {
@@ -31,7 +29,7 @@ class LandedUponSensor : public Component {
   std::vector<Ref<SceneObject>> MustBeOFF;
   std::vector<Ref<SceneObject>> MustBeON;
 
-  /// Hints that show while the ship rests on the pad in vain.
+  /// Hints that show while the ship rests on the pad in vain, and for two seconds after.
   std::vector<Ref<SceneObject>> ActivateIfConditionsUnmet;
 
  private:
@@ -45,7 +43,7 @@ class LandedUponSensor : public Component {
   bool triggered_ = false;
   bool touchedThisStep_ = false;
   float restedSeconds_ = 0;
-  Ref<CallAfterDelay> hintTimer_;
+  float hintSecondsLeft_ = 0;
 };
 
 /// The base of what a pad does besides its preset.

@@ -93,6 +93,15 @@ TEST_F(LandingTest, TheGoalPadHintsUntilItsConditionsAreMetAndThenCompletesOnce)
     ASSERT_TRUE(FindObject("Hint")) << frame;
   }
 
+  const Vec3 onPad = Ship().Position();
+  LeavePad();
+  RunSeconds(2);
+  EXPECT_FALSE(FindObject("Hint"));
+  Ship().SetPosition(onPad);
+  Body().SetVelocity(kZero);
+  RunSeconds(1.5f);
+  EXPECT_TRUE(FindObject("Hint"));
+
   key.SetActive(true);
   RunSeconds(0.1f);
   EXPECT_FALSE(FindObject("Hint"));

@@ -30,6 +30,13 @@ bool QuitConfirmed() {
 
 }  // namespace
 
+Escape& Escape::AttachToMenu(SceneObject& object, std::string whereTo) {
+  Escape& escape = object.AddComponent<Escape>();
+  escape.NeedConfirmation = false;
+  escape.WhereTo = std::move(whereTo);
+  return escape;
+}
+
 void Escape::Describe(Fields<Escape>& fields) {
   fields.Add("WhereTo", &Escape::WhereTo);
   fields.Add("NeedConfirmation", &Escape::NeedConfirmation);

@@ -11,6 +11,9 @@ namespace skyhook {
 /// offer to quit; in a menu they leave at once. Creating it ends any pause.
 class Escape : public Component {
  public:
+  /// The way back from a menu, which leaves at once for `whereTo`.
+  static Escape& AttachToMenu(SceneObject& object, std::string whereTo = "");
+
   static void Describe(Fields<Escape>& fields);
 
   /// Leaves for `WhereTo`, unless `OnEscape` takes over.

@@ -1,5 +1,6 @@
 #include "frontend/register_frontend.h"
 
+#include "frontend/menus/register_menus.h"
 #include "frontend/online/register_online.h"
 #include "frontend/options/register_options.h"
 #include "frontend/panels/register_panels.h"
@@ -8,6 +9,7 @@
 namespace skyhook {
 
 void RegisterFrontend() {
+  RegisterMenus();
   RegisterOnline();
   RegisterOptions();
   RegisterPanels();

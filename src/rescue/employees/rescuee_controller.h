@@ -31,6 +31,10 @@ class RescueeController : public Component {
   bool IsShipWaiting() const;
   void Go(int facing, float pace);
   void Wander();
+
+  /// Sets off that way, or stops and waves.
+  void Decide(int facing);
+  void MakeFor(SceneObject& ship);
   void Board(SceneObject& ship);
 
   Ref<Animator> animator_;

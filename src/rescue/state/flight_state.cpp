@@ -53,9 +53,10 @@ void ResetMissionTimer() {
                               SETTINGS::EngineDescription(SETTINGS::EngineCount()), SETTINGS::SkyhookDifficulty());
 }
 
+int DifficultyIndex() { return std::clamp(static_cast<int>(SETTINGS::SkyhookDifficulty()), 0, kDifficultyCount - 1); }
+
 float GravitationalPower() {
-  const int difficulty = std::clamp(static_cast<int>(SETTINGS::SkyhookDifficulty()), 0, kDifficultyCount - 1);
-  const float power = SkyhookGravityPowerTable[difficulty];
+  const float power = SkyhookGravityPowerTable[DifficultyIndex()];
   Physics::SetGravity(kDown * (kGravityPerPower * power));
   return power;
 }

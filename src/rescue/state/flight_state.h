@@ -78,6 +78,9 @@ inline float SpaceTaxiHomeRightX = 0;
 
 inline constexpr std::array<float, kDifficultyCount> SkyhookGravityPowerTable{4, 8, 16, 32};
 
+/// The chosen difficulty as a place in a table. A stored value that is none counts as the nearest that is.
+int DifficultyIndex();
+
 /// The difficulty's multiplier of gravity and of thrust. Asking for it sets the world's gravity.
 float GravitationalPower();
 std::string GravitationalString();

@@ -1,0 +1,48 @@
+#include "rescue/mission/rescuee_overall_goal_controller.h"
+
+#include "engine/base/clock.h"
+#include "engine/base/format.h"
+#include "framework/gui/mr.h"
+#include "framework/gui/our_styles.h"
+#include "framework/gui/ui_effects.h"
+#include "rescue/employees/rescuee_factory.h"
+#include "rescue/radar/radar_system.h"
+#include "rescue/state/flight_state.h"
+
+namespace skyhook {
+namespace {
+
+constexpr int kTextSize = 12;
+constexpr float kPulseRadiansPerSecond = 5;
+
+void DrawText(const Rect& rect, std::string_view text, Color color) {
+  Gui::SetTint(color);
+  Gui::Label(rect, text, OurStyles::LABELCJ(kTextSize));
+}
+
+}  // namespace
+
+void RescueeOverallGoalController::OnFrame() { RescueeFactory::Recount(); }
+
+void RescueeOverallGoalController::OnGui() {
+  DrawText(MR::SRR(0.74f, 0.01f, 0.25f, 0.08f), Format("Mission\nTime:{0:0.0}s", STATE::MissionElapsedTime), kCyan);
+  if (!STATE::YouAreDead()) DrawGoal();
+}
+
+void RescueeOverallGoalController::DrawGoal() {
+  using namespace RescueeFactory;
+  const Rect rect = MR::SR(0.375f, 0.01f, 0.25f, 0.08f);
+  if (EverybodyHasBeenRescued()) {
+    if (Repeat(Clock::Time(), 1) >= 0.5f) {
+      DrawText(rect, "RETURN\nTO BASE", kYellow);
+    } else if (!homeBlip_) {
+      homeBlip_ = RadarSystem::AddBlip(HomeBasePosition, kYellow);
+    }
+  } else if (BlinkEmployeeCount) {
+    DrawText(rect, "Go Rescue\nEmployees!!", UIEffects::PulseBlackToWhite(kPulseRadiansPerSecond));
+  } else {
+    DrawText(rect, Format("Employees:\n{0} - {1}", StatisticsRescueesAboard, StatisticsRescueesNeedingRescue), kWhite);
+  }
+}
+
+}  // namespace skyhook

@@ -27,12 +27,6 @@ Thanks to everybody who tested my game and helped me fine-tune the Employee Resc
 
 Beware of the ice machine... it attacks!)";
 
-void AddWayBack(SceneObject& object, const char* scene) {
-  Escape& escape = object.AddComponent<Escape>();
-  escape.NeedConfirmation = false;
-  escape.WhereTo = scene;
-}
-
 void DrawPage(std::string_view title) {
   DrawMenuPanel(MR::SR(0.04f, 0.09f, 0.92f, 0.85f));
   Gui::Label(MR::SR(0.1f, 0.1f, 0.8f, 0.1f), title, OurStyles::LABELCJ(20));
@@ -41,7 +35,7 @@ void DrawPage(std::string_view title) {
 }  // namespace
 
 void credits::OnStart() {
-  AddWayBack(Object(), mainmenu::s_Options);
+  Escape::AttachToMenu(Object(), mainmenu::s_Options);
   Object().AddComponent<BuildDate>();
 }
 
@@ -51,7 +45,7 @@ void credits::OnGui() {
   if (Gui::InvisibleButton(MR::SR(0.7f, 0.475f, 0.3f, 0.05f))) STATE::GotoScene(mainmenu::s_Statistics);
 }
 
-void statisticsScene::OnStart() { AddWayBack(Object(), mainmenu::s_Credits); }
+void statisticsScene::OnStart() { Escape::AttachToMenu(Object(), mainmenu::s_Credits); }
 
 void statisticsScene::OnGui() {
   DrawPage("STATISTICS");

@@ -87,8 +87,7 @@ void options::OnCreate() {
 }
 
 void options::OnStart() {
-  esc_ = Object().AddComponent<Escape>();
-  esc_->NeedConfirmation = false;
+  esc_ = Escape::AttachToMenu(Object());
   Object().AddComponent<resetall>();
 }
 

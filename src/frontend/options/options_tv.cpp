@@ -18,7 +18,7 @@ namespace skyhook {
 void options_tv::OnStart() {
   Object().AddComponent<BuildDate>();
   MUSIC::MainmenuPlay();
-  Object().AddComponent<Escape>().NeedConfirmation = false;
+  Escape::AttachToMenu(Object());
 }
 
 void options_tv::OnFrame() {

@@ -35,6 +35,12 @@ Color ShimmerColor() { return {Random::Value(), Random::Value(), Random::Value()
 void Wiggle(const Rect& rect) { Swell(rect.Center() + Vec2(0, 0.2f * rect.height), 12); }
 void WiggleRJ(const Rect& rect) { Swell(rect.Center() + Vec2(0.4f * rect.width, 0), 13); }
 
+void WigglingLabel(const Rect& rect, std::string_view text, const GuiStyle& style) {
+  Wiggle(rect);
+  Gui::Label(rect, text, style);
+  Gui::ResetMatrix();
+}
+
 float CrossFade2Alphas(float period) {
   const auto age = static_cast<float>(std::fmod(Clock::PreciseUnscaledTime(), 2 * period));
   const float fade = kFadeShare * period;

@@ -1,13 +1,19 @@
 #include "criticalmass/register_critical_mass.h"
 
 #include "criticalmass/levels/register_levels.h"
+#include "criticalmass/payload/register_payload.h"
+#include "criticalmass/pieces/register_pieces.h"
 #include "criticalmass/rocket/register_rocket.h"
+#include "criticalmass/tour/register_tour.h"
 
 namespace skyhook {
 
 void RegisterCriticalMass() {
   RegisterCMLevels();
+  RegisterCMPayload();
+  RegisterCMPieces();
   RegisterCMRocket();
+  RegisterCMTour();
 }
 
 }  // namespace skyhook

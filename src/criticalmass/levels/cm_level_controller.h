@@ -42,6 +42,10 @@ class CMLevelController : public Component {
 
   bool IsReady() const { return Ready; }
 
+  // How far the first payload has come on its way to the first goal.
+  bool IsPayloadCaptured() const;
+  bool IsPayloadDelivered() const;
+
   // Only the first of each decides the attempt.
   std::vector<Vec3> starts;
   std::vector<Ref<CMPayloadController>> payloads;

@@ -28,6 +28,7 @@ class CMInputFan : public Component {
  private:
   void OnFrame() override;
   void OnGui() override;
+  void OnDisable() override;
 
   void LayOut();
   void ProcessTouch(const Area& area, Vec2 guiPoint);

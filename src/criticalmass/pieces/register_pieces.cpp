@@ -1,0 +1,12 @@
+#include "criticalmass/pieces/register_pieces.h"
+
+#include "criticalmass/pieces/bounce_particle_maker.h"
+#include "criticalmass/pieces/cmls_bounce_object.h"
+#include "criticalmass/pieces/cw_maker1.h"
+#include "engine/scene/component_registry.h"
+
+namespace skyhook {
+
+void RegisterCMPieces() { RegisterComponents<BounceParticleMaker, CMLS_BounceObject, CWMaker1>(); }
+
+}  // namespace skyhook

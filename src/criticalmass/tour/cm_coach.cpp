@@ -1,0 +1,35 @@
+#include "criticalmass/tour/cm_coach.h"
+
+#include "criticalmass/levels/cm_level_controller.h"
+#include "criticalmass/rocket/cm_player_controller.h"
+#include "criticalmass/worlds/cm_globals.h"
+#include "engine/base/clock.h"
+#include "engine/gui/gui.h"
+#include "framework/gui/mr.h"
+#include "framework/gui/our_styles.h"
+#include "framework/product/configure.h"
+
+namespace skyhook {
+
+void CMCoach::Describe(Fields<CMCoach>& fields) {
+  fields.Add("withKeys", &CMCoach::withKeys);
+  fields.Add("withController", &CMCoach::withController);
+  fields.Add("withTouch", &CMCoach::withTouch);
+  fields.Add("fetching", &CMCoach::fetching);
+  fields.Add("carrying", &CMCoach::carrying);
+}
+
+const std::string& CMCoach::Advice() const {
+  if (CMGlobals::MissionTimerRunning) return CMGlobals::cmlc->IsPayloadCaptured() ? carrying : fetching;
+  if (configure::hasTouch()) return withTouch;
+  return configure::CTRLR() ? withController : withKeys;
+}
+
+void CMCoach::OnGui() {
+  if (Clock::IsPaused() || !CMGlobals::IsEntireGameReadyToPlay() || !CMGlobals::cmpc->Enabled()) return;
+  const Rect panel = MR::LS() ? MR::SR(0, 0.02f, 1, 0.11f) : MR::SR(0.06f, 0.125f, 0.88f, 0.08f);
+  Gui::Label(panel, "", OurStyles::BOXBASE(12));
+  Gui::Label(panel.Inset(panel.height / 6, 0), Advice(), OurStyles::LABELCJ(13));
+}
+
+}  // namespace skyhook

@@ -9,6 +9,7 @@
 #include "rescue/mission/register_mission.h"
 #include "rescue/perils/register_perils.h"
 #include "rescue/radar/register_radar.h"
+#include "rescue/scenes/register_rescue_scenes.h"
 #include "rescue/ship/register_ship.h"
 #include "rescue/valley/register_valley.h"
 
@@ -26,6 +27,7 @@ void RegisterRescue() {
   RegisterPerils();
   RegisterValley();
   RegisterMission();
+  RegisterRescueScenes();
 }
 
 }  // namespace skyhook

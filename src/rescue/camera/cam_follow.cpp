@@ -85,7 +85,10 @@ void CamFollow::Shake() {
 
 void AttitudeIndicator::OnGui() {
   const float side = 0.14f * Screen::Size().x;
-  const Rect dial{(MR::W() - side) / 2, 0.01f * Screen::Size().y, side, side};
+
+  // The middle of a tall screen's top edge is taken by the count of employees.
+  const float middle = MR::W() * (MR::LS() ? 0.5f : 0.27f);
+  const Rect dial{middle - side / 2, 0.01f * Screen::Size().y, side, side};
   Gui::RotateAround(Object().EulerAngles().z, dial.Center());
   Gui::DrawTexture(dial, LAZY::t2d_attitude_indicator());
 }

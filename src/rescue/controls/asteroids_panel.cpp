@@ -58,7 +58,7 @@ void AsteroidsPanel::Check(Vec2 finger) {
 
 void AsteroidsPanel::Draw(bool disabled) const {
   Gui::SetTint(disabled ? kRed : Controls::ColorLitButton);
-  for (const Rect& button : {left_, right_, bombs_, bullets_}) Gui::DrawTexture(button, LAZY::t2d_button());
+  for (const Rect& button : {left_, right_, bombs_, bullets_}) DrawButton(button);
   DrawTurnArrow(ScaledRect(left_, kArrowSide), true);
   DrawTurnArrow(ScaledRect(right_, kArrowSide), false);
   Gui::DrawTexture(ScaledRect(bombs_, kWeaponSide), LAZY::t2d_combat_bomb());

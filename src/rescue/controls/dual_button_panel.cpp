@@ -86,7 +86,7 @@ bool DualButtonPanel::Button::Press(Vec2 finger) {
 
 void DualButtonPanel::Button::Draw(const Asset<Texture>& symbol) const {
   Gui::SetTint(Controls::TouchColor(touched));
-  Gui::DrawTexture(draw, LAZY::t2d_button());
+  DrawButton(draw);
   Gui::DrawTexture(SymbolRect(), symbol);
 }
 

@@ -7,6 +7,11 @@
 #include "rescue/state/flight_state.h"
 
 namespace skyhook {
+namespace {
+
+const LazyTexture kButtonShade{"Textures/uibuttons/button_shade"};
+
+}  // namespace
 
 float TouchPanel::Top() const { return Screen::Size().y - DrawSize(); }
 
@@ -21,6 +26,14 @@ bool TouchPanel::Hits(const Rect& area, Vec2 finger) {
 }
 
 Rect TouchPanel::BottomSquare(float x, float side) { return {x, Screen::Size().y - side, side, side}; }
+
+void TouchPanel::DrawButton(const Rect& rect) {
+  const Color tint = Gui::Tint();
+  Gui::SetTint(kWhite);
+  Gui::DrawTexture(rect, kButtonShade());
+  Gui::SetTint(tint);
+  Gui::DrawTexture(rect, LAZY::t2d_button());
+}
 
 void TouchPanel::DrawTurnArrow(const Rect& rect, bool mirrored) {
   if (mirrored) Gui::ScaleAround({-1, 1}, rect.Center());

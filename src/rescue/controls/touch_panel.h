@@ -36,6 +36,9 @@ class TouchPanel {
     return Rect::Around(rect.Center(), rect.Size() * fraction);
   }
 
+  /// An empty button in the GUI's tint.
+  static void DrawButton(const Rect& rect);
+
   /// The arrow of a turn, which points right unless it is mirrored.
   static void DrawTurnArrow(const Rect& rect, bool mirrored);
 };

@@ -98,8 +98,9 @@ void WarningIndicatorController::OnGui() {
 
   if (configure::TV()) CTRLR::DrawControllerButton(button_.x, button_.YMax(), CTRLR::A);
   if (configure::PC()) {
+    // Between the count of employees and the toasts.
     Gui::SetTint(kRed);
-    Gui::Label(MR::SR(0.3f, 0, 0.4f, 0.05f), "Press TAB to RESET FAULT!", OurStyles::LABELCJ(16));
+    STATE::GUILabelOutline(MR::SR(0, 0.08f, 1, 0.045f), "Press TAB to RESET FAULT!", OurStyles::LABELCJ(16));
   }
 }
 

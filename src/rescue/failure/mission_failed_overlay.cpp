@@ -52,9 +52,7 @@ void DrawReplayButton() {
   const Rect rect = MR::SRR(0.6f, 0.65f, 0.3f, 0.1f);
   Gui::SetTint(kGreen);
   if (Gui::Button(rect, "", OurStyles::BUTTONBASE(12))) MissionFailedOverlay::DoReplay();
-  UIEffects::Wiggle(rect);
-  Gui::Label(rect, "PLAY\nAGAIN", OurStyles::LABELCJ(12));
-  Gui::ResetMatrix();
+  UIEffects::WigglingLabel(rect, "PLAY\nAGAIN", OurStyles::LABELCJ(12));
   DrawGlyph(rect, CTRLR::A);
 }
 

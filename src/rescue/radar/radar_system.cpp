@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/gui/gui.h"
 #include "framework/gui/mr.h"
+#include "framework/gui/my_gui_depths.h"
 #include "framework/pictures/lazy_resource.h"
 #include "rescue/controls/skyhook_ui_buttons.h"
 #include "rescue/employees/rescuee_factory.h"
@@ -78,6 +79,7 @@ void RadarSystem::OnFrame() {
 void RadarSystem::OnGui() {
   const Camera* camera = Camera::Main();
   if (!camera || IsBlinkedOff()) return;
+  Gui::SetDepth(MyGUIDepths::DEFAULT + 1);  // behind the texts along the same edges
   for (const Ref<RadarBlip>& blip : AllBlips) {
     if (blip && blip->Enabled()) DrawAtEdge(*blip, *camera);
   }

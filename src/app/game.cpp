@@ -2,13 +2,19 @@
 
 #include <fmt/core.h>
 
+#include "criticalmass/menus/criticalmass_gamemenu.h"
 #include "criticalmass/register_critical_mass.h"
+#include "criticalmass/worlds/cm_globals.h"
 #include "cubby/register_cubby.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
+#include "framework/product/product_configuration.h"
 #include "framework/register_framework.h"
 #include "frontend/online/online_settings.h"
+#include "frontend/options/resetall.h"
 #include "frontend/register_frontend.h"
+#include "frontend/startup/ftue.h"
+#include "frontend/startup/zeroscene.h"
 #include "rescue/register_rescue.h"
 
 namespace skyhook {
@@ -20,6 +26,20 @@ void RegisterGame() {
   RegisterFrontend();
   RegisterRescue();
   RegisterCriticalMass();
+}
+
+/// Drops the listener of the game before, since a process may run one game after another.
+void Wire(Signal<>& signal, void (*listener)()) {
+  signal = {};
+  signal.Connect(listener);
+}
+
+/// The calls that run against the direction of the includes.
+void WireModes() {
+  Wire(ftue::onFirstLaunch, criticalmass_gamemenu::InstantStartFTUE);
+  Wire(zeroscene::onLaunched, CMGlobals::ReportDebugInfo);
+  Wire(resetall::onReset, CMGlobals::ResetAll);
+  Wire(ProductConfiguration::onEnableEverythingWrite, CMLevelChoice::NotifyWorldChanged);
 }
 
 void OverrideFlavour(const std::string& flavour) {
@@ -37,6 +57,7 @@ void OpenFirstScene(const std::string& name) {
 
 Game::Game(const GameOptions& options) : Engine(options.engine) {
   RegisterGame();
+  WireModes();
   if (!options.flavour.empty()) OverrideFlavour(options.flavour);
   if (!options.server.empty()) OnlineSettings::UseServer(options.server);
   StartFramework();

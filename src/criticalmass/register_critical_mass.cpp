@@ -1,6 +1,7 @@
 #include "criticalmass/register_critical_mass.h"
 
 #include "criticalmass/levels/register_levels.h"
+#include "criticalmass/menus/register_menus.h"
 #include "criticalmass/payload/register_payload.h"
 #include "criticalmass/pieces/register_pieces.h"
 #include "criticalmass/rocket/register_rocket.h"
@@ -10,6 +11,7 @@ namespace skyhook {
 
 void RegisterCriticalMass() {
   RegisterCMLevels();
+  RegisterCMMenus();
   RegisterCMPayload();
   RegisterCMPieces();
   RegisterCMRocket();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "criticalmass/levels/cm_level_choice.h"
 #include "engine/scene/component.h"
 
 namespace skyhook {
@@ -13,12 +14,28 @@ class criticalmass_gamemenu : public Component {
   static constexpr const char* s_CriticalMassDirectToPlaying = "criticalmass_playing";
   static constexpr const char* s_CriticalMassImprove = "criticalmass_improve";
 
-  /// Goes straight into the tutorial level, which is scored apart from its row in the list.
+  /// Goes straight into the tutorial level, which is then scored apart from its row in the list.
   static void InstantStartFTUE();
   static void DoCriticalMass();
 
+  /// Opens the playing scene on that level. The cursors stay where they are.
+  static void Play(CMLevelChoice level);
+
  private:
   void OnStart() override;
+};
+
+/// Makes Critical Mass the mode that later launches return to, and leads on to the chooser.
+class criticalmass_newgame : public Component {
+ private:
+  void OnStart() override;
+};
+
+/// Hosts the chooser, and plays the level that it yields.
+class criticalmass_chooselevel : public Component {
+ private:
+  void OnStart() override;
+  Routine AwaitChoice();
 };
 
 }  // namespace skyhook

@@ -42,6 +42,15 @@ std::vector<Point> ReadPoints(const DataNode& node, size_t atLeast) {
   return points;
 }
 
+/// A rod's points are all [x, y, z], or all [x, y] so that it can trace an outline.
+std::vector<Vec3> ReadRodPoints(const DataNode& node) {
+  const bool flat = !node.Items().empty() && node.Items()[0].Items().size() == 2;
+  if (!flat) return ReadPoints<Vec3>(node, 2);
+  std::vector<Vec3> points;
+  for (const Vec2 point : ReadPoints<Vec2>(node, 2)) points.emplace_back(point, 0);
+  return points;
+}
+
 /// [diameter, height], or [diameter, height, diameter at the top].
 ShapeFaces ReadCone(const DataNode& node, float bevel, int sides) {
   const bool blunt = node.IsList() && node.Items().size() == 3;
@@ -59,7 +68,7 @@ ShapeFaces ReadShape(const DataNode& shape, const ModelPart& part) {
   if (name == "cone") return ReadCone(shape, part.bevel, sides);
   if (name == "lathe") return Shapes::Lathe(ReadPoints<Vec2>(shape, 2), sides);
   if (name == "extrude") return Shapes::Extrusion(ReadPoints<Vec2>(shape, 3), part.depth, part.bevel);
-  if (name == "rod") return Shapes::Rod(ReadPoints<Vec3>(shape, 2), part.width.x, part.width.y, sides);
+  if (name == "rod") return Shapes::Rod(ReadRodPoints(shape), part.width.x, part.width.y, sides);
   const Vec2 size = ReadSize<Vec2>(shape);
   if (name == "capsule") return Shapes::Capsule(size.x, size.y, sides);
   if (name == "torus") return Shapes::Torus(size.x, size.y, sides);

@@ -1,0 +1,48 @@
+#include "criticalmass/menus/criticalmass_tutorial.h"
+
+#include "criticalmass/menus/cm_menu_page.h"
+#include "criticalmass/menus/criticalmass_gamemenu.h"
+#include "cubby/cbm.h"
+#include "engine/input/input.h"
+#include "framework/gui/our_styles.h"
+#include "framework/scenes/escape.h"
+#include "framework/scenes/scene_names.h"
+#include "framework/scenes/state.h"
+
+namespace skyhook {
+
+void criticalmass_tutorial::DoThrottleTutorial() {
+  criticalmass_gamemenu::Play({CMLevelType::TEMPLATE, {"002_LevelTutorialThrottle"}, "Throttle Tutorial"});
+}
+
+void criticalmass_tutorial::DoSteeringTutorial() {
+  criticalmass_gamemenu::Play({CMLevelType::TEMPLATE, {"001_LevelTutorialSteering"}, "Steering Tutorial"});
+}
+
+void criticalmass_tutorial::OnStart() { Escape::AttachToMenu(Object(), mainmenu::s_CriticalMassGameMenu); }
+
+void criticalmass_tutorial::OnFrame() {
+  if (!configure::hasKB()) return;
+  if (Input::KeyDown(Key::T)) DoThrottleTutorial();
+  if (Input::KeyDown(Key::S)) DoSteeringTutorial();
+}
+
+void criticalmass_tutorial::OnGui() {
+  CMMenuPage::Draw(3, 5);
+  const Rect title = CMMenuPage::TitleRect();
+  Gui::Label(title.Moved(0, 0.65f * title.height), "Tutorial Modes", OurStyles::LABELCJ(24));
+  if (Gui::Button(CMMenuPage::BR(3), "Throttle", OurStyles::BUTTONBASE(22))) DoThrottleTutorial();
+  if (Gui::Button(CMMenuPage::BR(5), "Steering", OurStyles::BUTTONBASE(22))) DoSteeringTutorial();
+}
+
+void criticalmass_howtoplay::OnEnable() { Listen(CBM::UserIntent(), OnUserIntent); }
+
+void criticalmass_howtoplay::OnStart() {
+  Escape::AttachToMenu(Object(), criticalmass_gamemenu::s_CriticalMassLevelChooser);
+}
+
+void criticalmass_howtoplay::OnUserIntent() {
+  if (CBM::UserIntent().Value() == "ButtonPlay") STATE::GotoScene(criticalmass_gamemenu::s_CriticalMassDirectToPlaying);
+}
+
+}  // namespace skyhook

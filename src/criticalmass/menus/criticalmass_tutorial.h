@@ -1,0 +1,28 @@
+#pragma once
+
+#include "cubby/bindings/cubby_binding.h"
+
+namespace skyhook {
+
+/// Offers the two lessons.
+class criticalmass_tutorial : public Component {
+ public:
+  static void DoThrottleTutorial();
+  static void DoSteeringTutorial();
+
+ private:
+  void OnStart() override;
+  void OnFrame() override;
+  void OnGui() override;
+};
+
+/// The script of the page that explains the mode. Its play button starts the level that was chosen last.
+class criticalmass_howtoplay : public CubbyListener {
+ private:
+  void OnEnable() override;
+  void OnStart() override;
+
+  static void OnUserIntent();
+};
+
+}  // namespace skyhook

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/maths.h"
+
+namespace skyhook {
+
+/// A place on a route, with the free room around it.
+struct RoutePoint {
+  Vec2 position;
+  float clearance;
+};
+
+/// A way through the static colliders at z = 0, in short steps, that gives them a wide berth where it can. It throws
+/// when there is none that a ship fits through.
+std::vector<RoutePoint> PlanRoute(Vec2 from, Vec2 to);
+
+/// The distance from `point` down to the nearest static collider.
+float HeightAboveGround(Vec2 point);
+
+}  // namespace skyhook

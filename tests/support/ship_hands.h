@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "support/game_test.h"
+
+namespace skyhook {
+
+/// A player's hands on the controls of `STATE::goPlayer`. Two engines are worked by fingers on a touch screen and by
+/// keys elsewhere, one engine by a finger on the slider, and the turn-and-thrust ship by keys.
+class ShipHands {
+ public:
+  explicit ShipHands(GameTest& game) : game_(game) {}
+
+  /// Sets the controls for the next frame, to roll the ship to `roll` degrees and to push it along its own axis by
+  /// `push` units a second squared. Controls that are either on or off are pulsed.
+  void Work(float roll, float push);
+  void LetGo();
+
+  /// Presses the key that resets a fault, or releases it.
+  void Acknowledge(bool pressed) { Hold("Tab", pressed); }
+
+ private:
+  /// Turns a share from 0 to 1 into a button that is down for that share of the frames.
+  class Pulser {
+   public:
+    bool Next(float share);
+
+   private:
+    float owed_ = 0;
+  };
+
+  void WorkTwoEngines(float torque, float force);
+  void WorkSlider(float torque, float force);
+  void WorkTurnAndThrust(float turn, float force);
+
+  void Hold(const std::string& key, bool down);
+  void Touch(int finger, std::optional<Vec2> point);
+
+  GameTest& game_;
+  std::set<std::string> keysDown_;
+  std::set<int> fingersDown_;
+  Pulser left_;
+  Pulser right_;
+  Pulser slider_;
+  float thrustOwed_ = 0;
+};
+
+}  // namespace skyhook

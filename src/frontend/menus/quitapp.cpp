@@ -41,6 +41,8 @@ void quitapp_touch::OnGui() {
   const Rect question = MR::SR(0.2f, 0.2f, 0.6f, 0.14f);
   Gui::Label(question, "Confirm Quit Skyhook?", OurStyles::LABELCJ(20));
 
+  DrawLogo(question.Moved(0, 0.85f * question.height));
+
   const Rect no{question.x, question.y + 2 * question.height, 0.4f * question.width, question.height};
   const Rect yes = no.Moved(question.width - no.width, 0);
   if (Gui::Button(no, "No!", OurStyles::BUTTONBASE(20))) DoReturnToGame();

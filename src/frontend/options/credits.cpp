@@ -27,9 +27,20 @@ Thanks to everybody who tested my game and helped me fine-tune the Employee Resc
 
 Beware of the ice machine... it attacks!)";
 
-void DrawPage(std::string_view title) {
-  DrawMenuPanel(MR::SR(0.04f, 0.09f, 0.92f, 0.85f));
+/// Text grows with the panel's width, so the page ends `widthsBelow` such widths below the screen fraction `y`.
+void DrawPage(std::string_view title, float y, float widthsBelow) {
+  Rect page = MR::SR(0.04f, 0.105f, 0.92f, 0.85f);
+  page.height = std::min(page.height, y * MR::H() + widthsBelow * MR::W() - page.y);
+  DrawMenuPanel(page);
   Gui::Label(MR::SR(0.1f, 0.1f, 0.8f, 0.1f), title, OurStyles::LABELCJ(20));
+}
+
+void DrawPictureRow(const Rect& room, const std::vector<Asset<Texture>>& pictures) {
+  Rect cell{room.x, room.y, room.width / static_cast<float>(pictures.size()), room.height};
+  for (const Asset<Texture>& picture : pictures) {
+    Gui::DrawTexture(Rect::Around(cell.Center(), 0.93f * FitAspect(1, cell.Size())), picture);
+    cell.x += cell.width;
+  }
 }
 
 }  // namespace
@@ -40,7 +51,7 @@ void credits::OnStart() {
 }
 
 void credits::OnGui() {
-  DrawPage("CREDITS");
+  DrawPage("CREDITS", 0.22f, 0.88f);
   Gui::Label(MR::SR(0.1f, 0.22f, 0.8f, 0.68f), kCredits, OurStyles::LABELULX(14));
   if (Gui::InvisibleButton(MR::SR(0.7f, 0.475f, 0.3f, 0.05f))) STATE::GotoScene(mainmenu::s_Statistics);
 }
@@ -48,7 +59,8 @@ void credits::OnGui() {
 void statisticsScene::OnStart() { Escape::AttachToMenu(Object(), mainmenu::s_Credits); }
 
 void statisticsScene::OnGui() {
-  DrawPage("STATISTICS");
+  DrawPage("STATISTICS", 0.575f, 0.22f);
+  DrawPictureRow(MR::SR(0.09f, 0.21f, 0.82f, 0.16f), modePictures);
   Gui::Label(MR::SR(0.1f, 0.2f, 0.8f, 0.75f), Statistics::GetPrintable(), OurStyles::LABELLJ(16));
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/graphics/texture.h"
 #include "engine/scene/component.h"
 
 namespace skyhook {
@@ -13,6 +16,12 @@ class credits : public Component {
 
 /// The page of play counters behind the credits.
 class statisticsScene : public Component {
+ public:
+  static void Describe(Fields<statisticsScene>& fields) { fields.Add("modePictures", &statisticsScene::modePictures); }
+
+  /// Shown in a row under the title.
+  std::vector<Asset<Texture>> modePictures;
+
  private:
   void OnStart() override;
   void OnGui() override;

@@ -37,7 +37,7 @@ class Rows {
 
   /// The rectangle that holds the rows dealt out so far, with a margin.
   Rect Frame() const {
-    const float margin = 0.06f * MR::W();
+    const float margin = 0.035f * MR::W();
     const float top = first_.y - margin / 4;
     return {first_.x - margin, top, first_.width + 2 * margin, next_.y + margin - top};
   }

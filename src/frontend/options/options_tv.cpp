@@ -39,7 +39,8 @@ void options_tv::MoveCursor() {
 }
 
 void options_tv::OnGui() {
-  DrawMenuPanel(MR::SR(0.14f, 0.035f, 0.72f, 0.58f));
+  DrawMenuPanel(MR::SR(0.165f, 0.045f, 0.67f, 0.69f));
+  DrawLogo(MR::SR(0.22f, 0.55f, 0.56f, 0.15f));
   Gui::Label(MR::SR(0.2f, 0.05f, 0.6f, 0.11f), "SKYHOOK OPTIONS", OurStyles::LABELCJ(20));
 
   const auto drawRow = [this](Row row, float y, void (*drawCell)(const Rect&, bool)) {

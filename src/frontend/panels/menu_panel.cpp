@@ -11,4 +11,10 @@ void DrawMenuPanel(const Rect& rect) {
   Gui::SetDepth(MyGUIDepths::DEFAULT);
 }
 
+void DrawLogo(const Rect& room) {
+  const Asset<Texture> logo = Resources::Load<Texture>("Textures/Menu/logo");
+  const float aspect = static_cast<float>(logo->Width()) / static_cast<float>(logo->Height());
+  Gui::DrawTexture(Rect::Around(room.Center(), FitAspect(aspect, room.Size())), logo);
+}
+
 }  // namespace skyhook

@@ -8,4 +8,7 @@ namespace skyhook {
 /// It leaves the depth at the default.
 void DrawMenuPanel(const Rect& rect);
 
+/// For `OnGui`: draws the game's name as large as it fits.
+void DrawLogo(const Rect& room);
+
 }  // namespace skyhook

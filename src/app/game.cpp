@@ -15,6 +15,7 @@
 #include "frontend/register_frontend.h"
 #include "frontend/startup/ftue.h"
 #include "frontend/startup/zeroscene.h"
+#include "lander2d/register_lander2d.h"
 #include "rescue/register_rescue.h"
 
 namespace skyhook {
@@ -26,6 +27,7 @@ void RegisterGame() {
   RegisterFrontend();
   RegisterRescue();
   RegisterCriticalMass();
+  RegisterLander2D();
 }
 
 /// Drops the listener of the game before, since a process may run one game after another.

@@ -37,6 +37,9 @@ class ShipController : public Component {
   Rigidbody& Body() const { return RequireComponent<Rigidbody>(); }
 
  private:
+  /// In weak gravity a ship that stands on one foot tips so slowly that it would fall asleep there.
+  void OnLateFrame() override { Body().WakeUp(); }
+
   float engineNoiseLevel_ = 0;
 };
 

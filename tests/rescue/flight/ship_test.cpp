@@ -64,6 +64,19 @@ TEST_F(ShipTest, EveryShipTakesOffAndLands) {
   }
 }
 
+TEST_F(ShipTest, InWeakGravityAShipOnOneFootSettlesOnBothAndStaysPut) {
+  SETTINGS::SetSkyhookDifficulty(Difficulty::CASUAL);
+  Fly(kTwoEngines, 2.25f);
+  Ship().SetRotation(Euler(0, 0, 12));
+  RunSeconds(8);
+  EXPECT_NEAR(Roll(), 0, 0.5f);
+
+  const Vec3 place = Ship().Position();
+  RunSeconds(30);
+  EXPECT_THAT(Ship().Position(), IsNear(place, 0.01f));
+  EXPECT_TRUE(STATE::YouAreLanded);
+}
+
 TEST_F(ShipTest, GravityAndMassFollowTheDifficultyAndStoredNonsenseTakesTheNearestEntry) {
   const struct {
     int difficulty;

@@ -27,7 +27,7 @@ constexpr float kEdgeMargin = 1;
 template <class T>
 Asset<T> EntryOrLast(const std::vector<Asset<T>>& list, int index, std::string_view listName) {
   if (index >= 0 && index < std::ssize(list)) return list[index];
-  Log::Error("CMBMLevelRealizer: {} has no entry {}", listName, index);
+  Log::Warning("CMBMLevelRealizer: {} has no entry {}", listName, index);
   return list.empty() ? nullptr : list.back();
 }
 

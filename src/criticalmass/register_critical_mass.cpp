@@ -6,6 +6,7 @@
 #include "criticalmass/menus/register_menus.h"
 #include "criticalmass/payload/register_payload.h"
 #include "criticalmass/pieces/register_pieces.h"
+#include "criticalmass/playing/register_playing.h"
 #include "criticalmass/rocket/register_rocket.h"
 #include "criticalmass/tour/register_tour.h"
 
@@ -18,6 +19,7 @@ void RegisterCriticalMass() {
   RegisterCMMenus();
   RegisterCMPayload();
   RegisterCMPieces();
+  RegisterCMPlaying();
   RegisterCMRocket();
   RegisterCMTour();
 }

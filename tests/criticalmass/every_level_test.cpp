@@ -1,0 +1,79 @@
+#include <cctype>
+#include <map>
+
+#include "criticalmass/pilot/test_pilot.h"
+#include "criticalmass/progress/cm_level_score.h"
+#include "criticalmass/worlds/cm_globals.h"
+#include "framework/product/product_configuration.h"
+
+namespace skyhook {
+namespace {
+
+struct Level {
+  std::string name;
+  int easiestWorld = 0;
+};
+
+/// Cases are made before any game runs, so the levels are spelled out; a test below keeps this list whole.
+std::vector<Level> AllLevels() {
+  std::vector<Level> levels{{"L2 Flat", 1}};
+  for (const char* name : {"Sine Valley", "Submarine", "Minor Forest", "Lumpy Interior", "Vertical Peanut", "Toothy",
+                           "Narrow!", "Diagonality 1", "Twisty Ear", "Crookedness", "Choice man, choice!"}) {
+    levels.push_back({name});
+  }
+  return levels;
+}
+
+class CMEveryLevelTest : public GameTest, public testing::WithParamInterface<Level> {};
+
+TEST_P(CMEveryLevelTest, IsWonInItsEasiestWorld) {
+  if (getenv("SEED")) Launch(fmt::format("--seed {}", getenv("SEED")));
+  const auto& [name, world] = GetParam();
+  OpenLevel(*this, LevelNamed(name, world), world);
+  EXPECT_TRUE(PilotWins(*this));
+}
+
+TEST_P(CMEveryLevelTest, BuildsInEveryWorldThatOffersIt) {
+  ProductConfiguration::SetEnableEverything(true);
+  for (int world = 0; world < CMGlobals::MaxWorlds; ++world) {
+    for (const CMLevelChoice& level : CMLevelChoice::LevelsOfWorld(world)) {
+      if (level.humanName != GetParam().name) continue;
+      OpenLevel(*this, level, world);
+      EXPECT_TRUE(CMGlobals::IsEntireGameReadyToPlay()) << "world " << world;
+      EXPECT_EQ(CMGlobals::PlayerShipHitCount, 0) << "the start lies in a wall in world " << world;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, CMEveryLevelTest, testing::ValuesIn(AllLevels()), [](const auto& info) {
+  std::string name = info.param.name;
+  std::erase_if(name, [](unsigned char letter) { return !std::isalnum(letter); });
+  return name;
+});
+
+class CMEveryWorldTest : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CMEveryWorldTest, SubmarineIsWon) {
+  if (getenv("SEED")) Launch(fmt::format("--seed {}", getenv("SEED")));
+  OpenLevel(*this, LevelNamed("Submarine", GetParam()), GetParam());
+  EXPECT_TRUE(PilotWins(*this));
+}
+
+INSTANTIATE_TEST_SUITE_P(, CMEveryWorldTest, testing::Range(0, CMGlobals::MaxWorlds));
+
+class CMEveryControlTest : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CMEveryControlTest, WinsSineValleyWithAllStars) {
+  Launch(GetParam());
+  const CMLevelChoice level = LevelNamed("Sine Valley", 0);
+  OpenLevel(*this, level, 0);
+  EXPECT_TRUE(PilotWins(*this));
+  EXPECT_EQ(level.score().GetStarCount(), CMGlobals::MaxStars);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CMEveryControlTest,
+                         testing::Values("--flavour pc", "--flavour tv", "--flavour touch --size 1280x720",
+                                         "--flavour touch --size 720x1280 --platform Android"));
+
+}  // namespace
+}  // namespace skyhook

@@ -1,0 +1,171 @@
+#include "criticalmass/pilot/test_pilot.h"
+
+#include <cmath>
+
+#include "criticalmass/levels/cm_level_controller.h"
+#include "criticalmass/menus/cm_wave_results.h"
+#include "criticalmass/payload/cm_goal_controller.h"
+#include "criticalmass/payload/cm_payload_controller.h"
+#include "criticalmass/pilot/pilot_hands.h"
+#include "criticalmass/pilot/route_planner.h"
+#include "criticalmass/playing/criticalmass_playing.h"
+#include "criticalmass/rocket/cm_player_controller.h"
+#include "criticalmass/tour/cm_level_explainer_basic.h"
+#include "criticalmass/worlds/cm_globals.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scenes.h"
+#include "framework/overlays/overlay_error_message.h"
+#include "framework/product/product_configuration.h"
+
+namespace skyhook {
+namespace {
+
+constexpr float kTimeLimitSeconds = 300;
+
+/// Without headway for this long, the pilot looks for a way anew.
+constexpr float kPatienceSeconds = 6;
+
+// Speeds are in units a second.
+constexpr float kSlowest = 1.5f;
+constexpr float kSpeedPerClearance = 1.7f;
+constexpr float kFinalApproachRate = 1.5f;
+
+/// How fast, as a rate a second, a wrong velocity is put right.
+constexpr float kVelocityGain = 9;
+
+/// The damping ratio of the payload's swing.
+constexpr float kSwingDamping = 0.6f;
+constexpr float kUnladenLagSeconds = 0.35f;
+
+/// How far ahead on the route the pilot aims, and how far ahead it heeds narrows, in waypoints.
+constexpr float kAimDistance = 1.3f;
+constexpr size_t kForesight = 4;
+
+/// Steers along a route. It does not steer the rocket itself but its lead point, where it would come to rest: the
+/// rocket follows that with a lag, which is just what calms the payload's swing.
+class Pilot {
+ public:
+  explicit Pilot(GameTest& game) : game_(game), hands_(game), attempt_(FindComponent<criticalmass_playing>()) {}
+
+  testing::AssertionResult Fly() {
+    if (FindComponent<CMLevelExplainerBasic>()) hands_.SkipTour();
+    game_.RunFrames(2);
+    game_.RunUntil([] { return CMGlobals::cmpc->Enabled(); }, "the end of the tour");
+    for (float seconds = 0; !attempt_->cmwr; seconds += Clock::kFrameSeconds) {
+      if (seconds > kTimeLimitSeconds) return Failure("ran out of time");
+      if (route_.empty() || carrying_ != Level().IsPayloadCaptured() || stalledSeconds_ > kPatienceSeconds) Plan();
+      if (route_.empty()) return Failure("found no way");
+      hands_.Push(ForceFor(LeadVelocity()));
+      game_.RunFrames();
+      if (getenv("TRACE") && Clock::FrameCount() % 15 == 0)
+        fmt::print("{:.2f} r {:.1f} {:.1f} p {:.1f} {:.1f} aim {}/{} {:.1f} {:.1f} c {} hits {} {}\n", seconds,
+                   Position().x, Position().y, PayloadPosition().x, PayloadPosition().y, next_, route_.size(),
+                   route_[next_].point.x, route_[next_].point.y, route_[next_].clearance, CMGlobals::PlayerShipHitCount,
+                   CMGlobals::PayloadHitCount);
+    }
+    hands_.LetGo();
+    if (getenv("STATS"))
+      fmt::print("STATS {:.0f}s hits {} {}\n", CMGlobals::MissionTimer, CMGlobals::PlayerShipHitCount,
+                 CMGlobals::PayloadHitCount);
+    return attempt_->cmwr->Completed ? testing::AssertionSuccess() : Failure(attempt_->cmwr->Reason);
+  }
+
+ private:
+  static CMLevelController& Level() { return *CMGlobals::cmlc; }
+  static SceneObject& Payload() { return Level().payloads.front()->Object(); }
+  static Vec2 PayloadPosition() { return Payload().Position(); }
+  static Vec2 PayloadVelocity() { return Payload().RequireComponent<Rigidbody>().Velocity(); }
+  static Vec2 Position() { return CMGlobals::cmpc->Object().Position(); }
+  static Vec2 Velocity() { return CMGlobals::cmpc->rb->Velocity(); }
+
+  Vec2 Target() const { return carrying_ ? Vec2(Level().goals.front()->Object().Position()) : PayloadPosition(); }
+
+  testing::AssertionResult Failure(std::string_view what) const {
+    return testing::AssertionFailure() << fmt::format(
+               "{} at ({:.1f}, {:.1f}) after {:.0f} s, bound for the {} at ({:.1f}, {:.1f})", what, Position().x,
+               Position().y, CMGlobals::MissionTimer, carrying_ ? "goal" : "payload", Target().x, Target().y);
+  }
+
+  void Plan() {
+    carrying_ = Level().IsPayloadCaptured();
+    route_ = PlanRoute(Position(), Target(), carrying_);
+    next_ = 0;
+    stalledSeconds_ = 0;
+    // A payload is taken only from nearer than the beam's length.
+    if (!carrying_ && !route_.empty()) route_.back().point = Lerp(route_.back().point, Target(), 0.15f);
+  }
+
+  float Lag() const {
+    return carrying_ ? 2 * kSwingDamping * std::sqrt(kBeamLength / CMGlobals::WorldGravity()) : kUnladenLagSeconds;
+  }
+
+  Vec2 LeadPoint() const {
+    return Position() + Lag() * Vec2(carrying_ ? PayloadVelocity().x : Velocity().x, Velocity().y);
+  }
+
+  Vec2 LeadVelocity() {
+    const Vec2 lead = LeadPoint();
+    stalledSeconds_ += Clock::kFrameSeconds;
+    while (next_ + 1 < route_.size() && Length(route_[next_].point - lead) < kAimDistance) {
+      ++next_;
+      stalledSeconds_ = 0;
+    }
+    float clearance = route_[next_].clearance;
+    for (size_t i = next_ - std::min(next_, kForesight); i < std::min(next_ + kForesight, route_.size()); ++i) {
+      clearance = std::min(clearance, route_[i].clearance);
+    }
+    const float way = Length(route_[next_].point - lead) + Length(route_.back().point - route_[next_].point);
+    const float speed = std::min(std::max(kSlowest, kSpeedPerClearance * clearance), kFinalApproachRate * way);
+    return Normalized(route_[next_].point - lead) * speed;
+  }
+
+  Vec2 ForceFor(Vec2 leadVelocity) const {
+    const float gravity = CMGlobals::WorldGravity();
+    const Vec2 acceleration = (leadVelocity - Velocity()) / Lag();
+    if (!carrying_) return acceleration + Vec2(0, gravity);
+
+    // The rocket gives way towards the side that the payload has swung to.
+    const float swing = PayloadPosition().x - Position().x;
+    const float wantedSpeedX = leadVelocity.x + swing * Lag() * gravity / kBeamLength;
+    const float payloadMass = CMGlobals::WorldPayloadFraction();
+    return {kVelocityGain * (wantedSpeedX - Velocity().x) - payloadMass * gravity * swing / kBeamLength,
+            (1 + payloadMass) * (acceleration.y + gravity)};
+  }
+
+  GameTest& game_;
+  PilotHands hands_;
+  Ref<criticalmass_playing> attempt_;
+  Route route_;
+  size_t next_ = 0;
+  bool carrying_ = false;
+  float stalledSeconds_ = 0;
+};
+
+}  // namespace
+
+void OpenLevel(GameTest& game, const CMLevelChoice& level, int world) {
+  CMGlobals::LevelChoice = level;
+  CMGlobals::SetWorldCursor(world);
+  game.Drive("load criticalmass_playing");
+  game.RunUntil([] { return CMGlobals::IsEntireGameReadyToPlay() || FindComponent<OverlayErrorMessage>(); },
+                "the level");
+  game.RunFrames(2);
+}
+
+CMLevelChoice LevelNamed(std::string_view name, int world) {
+  const bool unlocked = ProductConfiguration::EnableEverything();
+  ProductConfiguration::SetEnableEverything(true);
+  const std::vector<CMLevelChoice> levels = CMLevelChoice::LevelsOfWorld(world);
+  ProductConfiguration::SetEnableEverything(unlocked);
+  const auto found = std::ranges::find(levels, name, &CMLevelChoice::humanName);
+  if (found == levels.end()) throw std::runtime_error(fmt::format("world {} has no level \"{}\"", world, name));
+  return *found;
+}
+
+testing::AssertionResult PilotWins(GameTest& game) {
+  game.RunUntil(CMGlobals::IsEntireGameReadyToPlay, "the level");
+  game.RunFrames(2);
+  return Pilot(game).Fly();
+}
+
+}  // namespace skyhook

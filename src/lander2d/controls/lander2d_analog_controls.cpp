@@ -97,6 +97,7 @@ VAButton& Lander2DAnalogControls::AddPad(const Rect& touchArea, const Rect& labe
     pad.t2d_color = kIconTint;
   } else {
     pad.label = label;
+    pad.labelColor = kWhite;  // grey is lost against the columns
   }
   return pad;
 }

@@ -12,6 +12,12 @@ namespace {
 
 bool StickSays(bool (MyInput::*direction)() const) { return configure::CTRLR() && (*MyInput::Instance().*direction)(); }
 
+const ProximityButtonSet::ProximityButton* AddButton(ProximityButtonSet& set, const char* label, Vec2 position) {
+  ProximityButtonSet::ProximityButton& button = set.AddButton(label, position);
+  button.labelColor = kWhite;  // grey is lost against the columns
+  return &button;
+}
+
 }  // namespace
 
 Lander2DButtonControls& Lander2DButtonControls::Attach(SceneObject& object) {
@@ -37,9 +43,9 @@ void Lander2DButtonControls::CreateCheeseButtons() {
   const float y = Screen::Size().y - diameter / 4;
   const bool southpaw = CBM::Lander2D::EnableSouthpawControls().bValue();
   const float leftX = southpaw ? width - 2 * spacing : spacing;
-  left_ = &turnSet_->AddButton("left", {leftX, y});
-  right_ = &turnSet_->AddButton("right", {leftX + spacing, y});
-  engine_ = &engineSet_->AddButton("engine", {southpaw ? spacing : width - spacing, y});
+  left_ = AddButton(*turnSet_, "left", {leftX, y});
+  right_ = AddButton(*turnSet_, "right", {leftX + spacing, y});
+  engine_ = AddButton(*engineSet_, "engine", {southpaw ? spacing : width - spacing, y});
 }
 
 void Lander2DButtonControls::Renew(Ref<ProximityButtonSet>& set, float diameter) {

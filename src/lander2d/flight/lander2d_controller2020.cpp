@@ -55,7 +55,7 @@ void Lander2DController2020::OnPhysicsStep() {
   if (!body) return;
   body->SetCenterOfMass(Vec2(0));
 
-  const float leftright = -inputs_.GetLeftRight();
+  const float leftright = 0 - inputs_.GetLeftRight();  // a bare minus would make the read-out say "-0"
   const float power = inputs_.GetPowerLevel();
   CBM::Debug1().SetValue(Format("\n\n\nx:{0}\ny:{1}\nlatch:{2}", leftright, power, Latch().bValue()));
 

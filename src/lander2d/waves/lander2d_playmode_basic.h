@@ -15,7 +15,7 @@ class Lander2DPlaymode_Basic : public CubbyListener {
 
   static void Describe(Fields<Lander2DPlaymode_Basic>& fields);
 
-  /// Shows the level while it loads.
+  /// On only while a level loads.
   Ref<Camera> SpareCamera;
 
   /// The level scenes, which are used in turn. There has to be one at least.

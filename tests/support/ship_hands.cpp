@@ -10,6 +10,8 @@
 namespace skyhook {
 namespace {
 
+using Controls = SkyhookUIButtons;
+
 // What a practised player knows of the company shuttle. Forces are per unit of gravity's power.
 constexpr float kSideEngineForce = 0.6f;
 constexpr float kSideEngineArm = 1;
@@ -28,11 +30,9 @@ constexpr float kTurnDeadZone = 2.5f;
 
 }  // namespace
 
-bool ShipHands::Pulser::Next(float share) {
-  owed_ += Clamp01(share);
-  const bool down = owed_ >= 1;
-  if (down) owed_ -= 1;
-  return down;
+bool ShipHands::Pulser::Next(float share, float delivered) {
+  owed_ = Clamp(owed_ + Clamp01(share) - delivered, -3, 3);
+  return owed_ > 0;
 }
 
 void ShipHands::Work(float roll, float push) {
@@ -63,8 +63,8 @@ void ShipHands::WorkTwoEngines(float torque, float force) {
   const float mostDifference = std::min(sum + 0.15f, 1.0f);
   const float difference = Clamp(torque / (kSideEngineForce * kSideEngineArm), -mostDifference, mostDifference);
   const float each = Clamp(sum / 2, std::abs(difference) / 2, 1 - std::abs(difference) / 2);
-  bool left = left_.Next(each - difference / 2);
-  bool right = right_.Next(each + difference / 2);
+  bool left = left_.Next(each - difference / 2, Controls::RAW_CommandL);
+  bool right = right_.Next(each + difference / 2, Controls::RAW_CommandR);
   if (SETTINGS::SwapControlsDualButtons()) std::swap(left, right);
 
   if (configure::hasTouch()) {
@@ -82,7 +82,7 @@ void ShipHands::WorkSlider(float torque, float force) {
   const float mostSideways = 0.5f * force + 0.1f;
   const float sideways = Clamp(-torque / kGimbalArm, -mostSideways, mostSideways);
   const float power = Length(Vec2(sideways, force));
-  if (!slider_.Next(power / kLeastSliderPower)) return Touch(0, std::nullopt);
+  if (!centre_.Next(power / kLeastSliderPower, Controls::AnyInputThisFrame)) return Touch(0, std::nullopt);
 
   const float steering = std::atan2(sideways, force) / (kPi / 2) * (SETTINGS::SwapControlsBottomSlider() ? -1 : 1);
   const float across = std::copysign(std::sqrt(std::abs(steering)), steering);
@@ -94,9 +94,7 @@ void ShipHands::WorkSlider(float torque, float force) {
 void ShipHands::WorkTurnAndThrust(float turn, float force) {
   Hold("LeftArrow", turn > kTurnDeadZone);
   Hold("RightArrow", turn < -kTurnDeadZone);
-  // The key's throttle ramps up, so what counts is what it has delivered.
-  thrustOwed_ = Clamp(thrustOwed_ + force / kTurnAndThrustForce - SkyhookUIButtons::NormalizedSliderPower, -1, 3);
-  Hold("UpArrow", thrustOwed_ > 0);
+  Hold("UpArrow", centre_.Next(force / kTurnAndThrustForce, Controls::NormalizedSliderPower));
 }
 
 void ShipHands::Hold(const std::string& key, bool down) {

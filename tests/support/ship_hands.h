@@ -23,10 +23,11 @@ class ShipHands {
   void Acknowledge(bool pressed) { Hold("Tab", pressed); }
 
  private:
-  /// Turns a share from 0 to 1 into a button that is down for that share of the frames.
+  /// Presses a button so that it delivers a share from 0 to 1 of its power. It goes by what the last frame delivered,
+  /// because a finger still counts in the frame in which it lifts, and a key's throttle ramps up.
   class Pulser {
    public:
-    bool Next(float share);
+    bool Next(float share, float delivered);
 
    private:
     float owed_ = 0;
@@ -44,8 +45,7 @@ class ShipHands {
   std::set<int> fingersDown_;
   Pulser left_;
   Pulser right_;
-  Pulser slider_;
-  float thrustOwed_ = 0;
+  Pulser centre_;
 };
 
 }  // namespace skyhook

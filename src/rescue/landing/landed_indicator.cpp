@@ -8,7 +8,7 @@ namespace skyhook {
 void LandedIndicator::OnGui() {
   if (!STATE::YouAreLanded) return;
   Gui::SetTint(kGreen);
-  Gui::Label(r_Landed, "* LANDED *", OurStyles::LABELCJ(12));
+  STATE::GUILabelOutline(r_Landed, "* LANDED *", OurStyles::LABELCJ(12));
 }
 
 }  // namespace skyhook

@@ -15,9 +15,19 @@ namespace {
 constexpr int kTextSize = 12;
 constexpr float kPulseRadiansPerSecond = 5;
 
-void DrawText(const Rect& rect, std::string_view text, Color color) {
+constexpr Color kPlainPlate = Color::FromHex(0x0B1026).WithAlpha(0.6f);
+
+/// Both black and white stand out on it.
+constexpr Color kUrgentPlate = Color::FromHex(0xE8741A);
+
+/// On a plate, because sky, rock and grass all pass behind it.
+void DrawText(const Rect& rect, std::string_view text, Color color, Color plate = kPlainPlate) {
+  const GuiStyle& style = OurStyles::LABELCJ(kTextSize);
+  const float height = std::min(Gui::Measure(text, style).y + static_cast<float>(style.fontSize), rect.height);
+  Gui::SetTint(plate);
+  Gui::DrawFace(Rect::Around(rect.Center(), {rect.width, height}), GuiSkin::Base().bar);
   Gui::SetTint(color);
-  Gui::Label(rect, text, OurStyles::LABELCJ(kTextSize));
+  Gui::Label(rect, text, style);
 }
 
 }  // namespace
@@ -39,7 +49,7 @@ void RescueeOverallGoalController::DrawGoal() {
       homeBlip_ = RadarSystem::AddBlip(HomeBasePosition, kYellow);
     }
   } else if (BlinkEmployeeCount) {
-    DrawText(rect, "Go Rescue\nEmployees!!", UIEffects::PulseBlackToWhite(kPulseRadiansPerSecond));
+    DrawText(rect, "Go Rescue\nEmployees!!", UIEffects::PulseBlackToWhite(kPulseRadiansPerSecond), kUrgentPlate);
   } else {
     DrawText(rect, Format("Employees:\n{0} - {1}", StatisticsRescueesAboard, StatisticsRescueesNeedingRescue), kWhite);
   }

@@ -65,7 +65,9 @@ void SpaceTaxiGameController::OnFrame() {
   const bool atHome = IsLandedAtHome();
   const bool won = atHome && STATE::YouAreLandedTime >= kRestAtHomeSeconds && RescueeFactory::EverybodyHasBeenRescued();
   RescueeOverallGoalController::BlinkEmployeeCount = atHome && !won;
-  if (won) CompleteMission();
+  if (!won) return;
+  SetEnabled(false);
+  CompleteMission();
 }
 
 }  // namespace skyhook

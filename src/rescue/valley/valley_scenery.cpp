@@ -17,8 +17,8 @@ using LevelMakerSpaceTaxi::FloorPoints;
 constexpr float kOutcropShare = 0.13f;
 constexpr float kOutcropTilt = 30;
 
-constexpr size_t kBlocksPerIsland = 7;
-constexpr Vec2 kIslandHeights{-15, 25};
+constexpr size_t kBlocksPerIsland = 9;
+constexpr Vec2 kIslandHeights{-25, 20};
 constexpr Vec2 kIslandDepths{70, 150};
 
 }  // namespace

@@ -59,9 +59,11 @@ TEST_F(QueryTest, ARaySeesAColliderAsItIsNow) {
 TEST_F(QueryTest, ARayDoesNotSlipBetweenTwoBoxesOrThroughALongOne) {
   OpenScene(R"(
 - {position: [-50, -0.5, 0], scale: [100, 1, 10], components: [BoxCollider]}
-- {position: [50, -0.5, 0], scale: [100, 1, 10], components: [BoxCollider]})");
+- {position: [50, -0.5, 0], scale: [100, 1, 10], components: [BoxCollider]}
+- {position: [150, 205, 0], scale: [330, 10, 10], components: [BoxCollider]})");
   EXPECT_NEAR(DepthBelow({0, 50, 0}), 50, 0.05f);
   for (float x = 0.1f; x < 99; x += 0.37f) EXPECT_NEAR(DepthBelow({x, 50, 0}), 50, 0.01f) << x;
+  for (float x = 0; x < 300; x += 3.7f) EXPECT_TRUE(Physics::Raycast({x, 100, 0}, Euler(0, 0, x / 50) * kUp)) << x;
 }
 
 TEST_F(QueryTest, AFilterPicksAmongTheCollidersEvenOfOneBody) {

@@ -26,6 +26,35 @@ struct Filtered : Callback {
   std::function<bool(const Part&)> test;
 };
 
+/// Tells `ray` where it enters the box `part`, if that is its nearest hit so far. Bullet's own test, which works by
+/// approximation, misses a box as long as a level with one ray in five.
+void CastAtBox(btCollisionWorld::ClosestRayResultCallback& ray, const Part& part, Vec3 reach) {
+  const btTransform& pose = part.proxy.getWorldTransform();
+  const btVector3 half = static_cast<const btBoxShape&>(*part.shape).getHalfExtentsWithMargin();
+  const btVector3 from = pose.invXform(ray.m_rayFromWorld);
+  const btVector3 way = ToBullet(reach) * pose.getBasis();
+
+  float enter = -1;
+  float leave = ray.m_closestHitFraction;
+  btVector3 normal(0, 0, 0);
+  for (int axis = 0; axis < 3; ++axis) {
+    if (way[axis] == 0) {
+      if (std::abs(from[axis]) > half[axis]) return;
+      continue;
+    }
+    const float nearSide = way[axis] > 0 ? -1 : 1;
+    const float crossing = (nearSide * half[axis] - from[axis]) / way[axis];
+    leave = std::min(leave, (-nearSide * half[axis] - from[axis]) / way[axis]);
+    if (crossing <= enter) continue;
+    enter = crossing;
+    normal.setZero();
+    normal[axis] = nearSide;
+  }
+  if (enter < 0 || enter > leave) return;
+  btCollisionWorld::LocalRayResult hit(&part.proxy, nullptr, normal, enter);
+  ray.addSingleResult(hit, /*normalInWorldSpace=*/false);
+}
+
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   explicit OverlapCallback(const btCollisionObject& probeObject) : probe(probeObject) {}
 
@@ -91,7 +120,12 @@ bool ColliderSet::TakeDisturbance() { return std::exchange(disturbed_, false); }
 std::optional<RayHit> ColliderSet::Raycast(Vec3 origin, Vec3 reach, const QueryFilter& filter) {
   CarryOutChanges();
   Filtered<btCollisionWorld::ClosestRayResultCallback> ray(ToBullet(origin), ToBullet(origin + reach));
-  ray.test = [&](const Part& part) { return Passes(part, filter); };
+  ray.test = [&](const Part& part) {
+    if (!Passes(part, filter)) return false;
+    const bool isBox = std::holds_alternative<BoxGeometry>(part.geometry);
+    if (isBox) CastAtBox(ray, part, reach);
+    return !isBox;
+  };
   ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   world_.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
   if (!ray.hasHit()) return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "combat/register_combat.h"
+#include "combat/state/combat.h"
 #include "criticalmass/menus/criticalmass_gamemenu.h"
 #include "criticalmass/register_critical_mass.h"
 #include "criticalmass/worlds/cm_globals.h"
@@ -16,6 +18,7 @@
 #include "frontend/startup/ftue.h"
 #include "frontend/startup/zeroscene.h"
 #include "lander2d/register_lander2d.h"
+#include "rescue/landing/landed_upon_sensor.h"
 #include "rescue/register_rescue.h"
 
 namespace skyhook {
@@ -28,6 +31,7 @@ void RegisterGame() {
   RegisterRescue();
   RegisterCriticalMass();
   RegisterLander2D();
+  RegisterCombat();
 }
 
 /// Drops the listener of the game before, since a process may run one game after another.
@@ -42,6 +46,7 @@ void WireModes() {
   Wire(zeroscene::onLaunched, CMGlobals::ReportDebugInfo);
   Wire(resetall::onReset, CMGlobals::ResetAll);
   Wire(ProductConfiguration::onEnableEverythingWrite, CMLevelChoice::NotifyWorldChanged);
+  Wire(LandedUponSensor::MissionCompleted, COMBAT::CombatLevelHasBeenCompleted);
 }
 
 void OverrideFlavour(const std::string& flavour) {

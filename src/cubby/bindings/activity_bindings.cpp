@@ -3,15 +3,10 @@
 #include <fmt/core.h>
 
 #include "engine/base/strings.h"
+#include "engine/scene/object_lists.h"
 
 namespace skyhook {
 namespace {
-
-void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
-  for (const Ref<SceneObject>& object : objects) {
-    if (object) object->SetActive(active);
-  }
-}
 
 void SetAllEnabled(const std::vector<BehaviourRef>& behaviours, bool enabled) {
   for (const auto& [component] : behaviours) {

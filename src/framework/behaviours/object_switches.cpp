@@ -1,15 +1,8 @@
 #include "framework/behaviours/object_switches.h"
 
+#include "engine/scene/object_lists.h"
+
 namespace skyhook {
-namespace {
-
-void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
-  for (const Ref<SceneObject>& object : objects) {
-    if (object) object->SetActive(active);
-  }
-}
-
-}  // namespace
 
 void TriggerSensor::Describe(Fields<TriggerSensor>& fields) {
   fields.Add("EnableThese", &TriggerSensor::EnableThese);

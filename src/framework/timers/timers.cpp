@@ -1,17 +1,9 @@
 #include "framework/timers/timers.h"
 
 #include "engine/base/clock.h"
+#include "engine/scene/object_lists.h"
 
 namespace skyhook {
-namespace {
-
-void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
-  for (const Ref<SceneObject>& object : objects) {
-    if (object) object->SetActive(active);
-  }
-}
-
-}  // namespace
 
 CallAfterDelay& CallAfterDelay::Create(float delaySeconds, std::function<void()> action) {
   auto& call = SceneObject::Create("CallAfterDelay").AddComponent<CallAfterDelay>();

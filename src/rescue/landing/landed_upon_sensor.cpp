@@ -2,6 +2,7 @@
 
 #include "cubby/cbm.h"
 #include "engine/base/clock.h"
+#include "engine/scene/object_lists.h"
 #include "framework/timers/timers.h"
 
 namespace skyhook {
@@ -13,12 +14,6 @@ constexpr float kHintSeconds = 2;
 constexpr int kFullMagazine = 10;
 
 bool IsOn(const Ref<SceneObject>& object) { return object && object->IsActive(); }
-
-void SetActive(const Objects& objects, bool active) {
-  for (const Ref<SceneObject>& object : objects) {
-    if (object) object->SetActive(active);
-  }
-}
 
 }  // namespace
 
@@ -34,7 +29,7 @@ void LandedUponSensor::OnPhysicsStep() {
 
   if (hintSecondsLeft_ <= 0) return;
   hintSecondsLeft_ -= Clock::DeltaTime();
-  if (hintSecondsLeft_ <= 0) SetActive(ActivateIfConditionsUnmet, false);
+  if (hintSecondsLeft_ <= 0) SetAllActive(ActivateIfConditionsUnmet, false);
 }
 
 void LandedUponSensor::NotifyLandedUpon(SceneObject& lander) {
@@ -44,7 +39,7 @@ void LandedUponSensor::NotifyLandedUpon(SceneObject& lander) {
   if (triggered_ || restedSeconds_ < RequisiteDwellTime) return;
   if (!ConditionsMet()) return ShowHints();
 
-  SetActive(ActivateIfConditionsUnmet, false);
+  SetAllActive(ActivateIfConditionsUnmet, false);
   CarryOutPreset();
   for (LandedUpon000* reaction : Object().GetComponents<LandedUpon000>()) reaction->LandedUpon(lander);
   Destroy(*this);
@@ -65,7 +60,7 @@ bool LandedUponSensor::ConditionsMet() const {
 }
 
 void LandedUponSensor::ShowHints() {
-  SetActive(ActivateIfConditionsUnmet, true);
+  SetAllActive(ActivateIfConditionsUnmet, true);
   hintSecondsLeft_ = kHintSeconds;
 }
 
@@ -102,8 +97,8 @@ void LandedUponEnableDisable::LandedUpon(SceneObject& /*lander*/) {
 }
 
 void LandedUponEnableDisable::Switch(bool landed) {
-  SetActive(EnableThese, landed);
-  SetActive(DisableThese, !landed);
+  SetAllActive(EnableThese, landed);
+  SetAllActive(DisableThese, !landed);
 }
 
 }  // namespace skyhook

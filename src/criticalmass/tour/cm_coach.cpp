@@ -8,6 +8,7 @@
 #include "framework/gui/mr.h"
 #include "framework/gui/our_styles.h"
 #include "framework/product/configure.h"
+#include "rescue/controls/skyhook_ui_buttons.h"
 
 namespace skyhook {
 
@@ -27,9 +28,11 @@ const std::string& CMCoach::Advice() const {
 
 void CMCoach::OnGui() {
   if (Clock::IsPaused() || !CMGlobals::IsEntireGameReadyToPlay() || !CMGlobals::cmpc->Enabled()) return;
-  const Rect panel = MR::LS() ? MR::SR(0, 0.02f, 1, 0.11f) : MR::SR(0.06f, 0.125f, 0.88f, 0.08f);
+  // Low down, where the camera shows the most ground, and clear of the fans.
+  Rect panel = MR::LS() ? MR::SR(-0.05f, -0.21f, 1.1f, 0.12f) : MR::SR(0.06f, -0.17f, 0.88f, 0.085f);
+  panel.y += SkyhookUIButtons::r_Radar.YMax();
   Gui::Label(panel, "", OurStyles::BOXBASE(12));
-  Gui::Label(panel.Inset(panel.height / 6, 0), Advice(), OurStyles::LABELCJ(13));
+  Gui::Label(panel.Inset(panel.height / 6, 0), Advice(), OurStyles::LABELCJ(16));
 }
 
 }  // namespace skyhook

@@ -6,7 +6,7 @@
 
 namespace skyhook {
 
-/// Tells a beginner, in a line at the top of the screen, what to do next.
+/// Tells a beginner, on a small panel, what to do next.
 class CMCoach : public Component {
  public:
   static void Describe(Fields<CMCoach>& fields);

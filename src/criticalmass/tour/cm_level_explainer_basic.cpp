@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kSendOffSeconds = 1.5f;
 
-/// The big skip button's height, as a share of the screen's width.
+/// The big skip button's height, as a share of its width.
 constexpr float kSkipButtonHeight = 0.25f;
 
 bool ControllerSkipButton() {
@@ -25,11 +25,16 @@ bool ControllerSkipButton() {
   return pressed;
 }
 
+Rect AtTheBottom(float width) {
+  const float height = kSkipButtonHeight * width;
+  return {(Screen::Size().x - width) / 2, Screen::Size().y - height, width, height};
+}
+
+/// It answers across the whole screen, but shows only as wide as the panel: it would hide half of a wide view.
 bool BigSkipButton() {
-  const Vec2 screen = Screen::Size();
-  const float height = kSkipButtonHeight * screen.x;
-  return Gui::Button({0, screen.y - height, screen.x, height}, "Okay, I get it...\nI want to play NOW!",
-                     OurStyles::BUTTONBASE(24));
+  const bool pressedBeside = Gui::InvisibleButton(AtTheBottom(Screen::Size().x));
+  return Gui::Button(AtTheBottom(MR::W()), "Okay, I get it...\nI want to play NOW!", OurStyles::BUTTONBASE(24)) ||
+         pressedBeside;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "criticalmass/menus/cm_wave_results.h"
 #include "criticalmass/payload/cm_goal_controller.h"
 #include "criticalmass/payload/cm_payload_controller.h"
+#include "criticalmass/pilot/lightning_watch.h"
 #include "criticalmass/pilot/pilot_hands.h"
 #include "criticalmass/pilot/route_planner.h"
 #include "criticalmass/playing/criticalmass_playing.h"
@@ -29,6 +30,12 @@ constexpr float kPatienceSeconds = 6;
 constexpr float kSlowest = 1.5f;
 constexpr float kSpeedPerClearance = 1.7f;
 constexpr float kFinalApproachRate = 1.5f;
+
+// Before lightning the pilot stops some waypoints short, and then dashes through with some seconds in hand.
+constexpr size_t kRunUp = 3;
+constexpr float kStandstillSpeed = 0.8f;
+constexpr float kDashSpeed = 5;
+constexpr float kTimeInHand = 0.35f;
 
 /// How fast, as a rate a second, a wrong velocity is put right.
 constexpr float kVelocityGain = 9;
@@ -55,6 +62,7 @@ class Pilot {
       if (seconds > kTimeLimitSeconds) return Failure("ran out of time");
       if (route_.empty() || carrying_ != Level().IsPayloadCaptured() || stalledSeconds_ > kPatienceSeconds) Plan();
       if (route_.empty()) return Failure("found no way");
+      lightning_.Observe();
       hands_.Push(ForceFor(LeadVelocity()));
       game_.RunFrames();
       if (getenv("TRACE") && Clock::FrameCount() % 15 == 0)
@@ -89,6 +97,8 @@ class Pilot {
   void Plan() {
     carrying_ = Level().IsPayloadCaptured();
     route_ = PlanRoute(Position(), Target(), carrying_);
+    crossings_ = lightning_.CrossingsOf(route_, carrying_);
+    dashing_ = false;
     next_ = 0;
     stalledSeconds_ = 0;
     // A payload is taken only from nearer than the beam's length.
@@ -106,21 +116,66 @@ class Pilot {
   Vec2 LeadVelocity() {
     const Vec2 lead = LeadPoint();
     stalledSeconds_ += Clock::kFrameSeconds;
-    while (next_ + 1 < route_.size() && Length(route_[next_].point - lead) < kAimDistance) {
+    const size_t limit = FarthestSafeWaypoint();
+    while (next_ < limit && Length(route_[next_].point - lead) < kAimDistance) {
       ++next_;
       stalledSeconds_ = 0;
     }
+    const float way = Length(route_[next_].point - lead) + Length(route_[limit].point - route_[next_].point);
+    const float speed = std::min(dashing_ ? kDashSpeed : CruisingSpeed(), kFinalApproachRate * way);
+    return Normalized(route_[next_].point - lead) * speed;
+  }
+
+  float CruisingSpeed() const {
     float clearance = route_[next_].clearance;
     for (size_t i = next_ - std::min(next_, kForesight); i < std::min(next_ + kForesight, route_.size()); ++i) {
       clearance = std::min(clearance, route_[i].clearance);
     }
-    const float way = Length(route_[next_].point - lead) + Length(route_.back().point - route_[next_].point);
-    const float speed = std::min(std::max(kSlowest, kSpeedPerClearance * clearance), kFinalApproachRate * way);
-    return Normalized(route_[next_].point - lead) * speed;
+    return std::max(kSlowest, kSpeedPerClearance * clearance);
+  }
+
+  /// The end of the route, or the place to wait at for the next bolt of lightning.
+  size_t FarthestSafeWaypoint() {
+    if (dashing_ && NearestWaypoint() > crossings_.front().last) {
+      crossings_.erase(crossings_.begin());
+      dashing_ = false;
+    }
+    if (!dashing_ && !crossings_.empty() && next_ >= WaitingPlace(crossings_.front())) {
+      stalledSeconds_ = 0;
+      dashing_ = HasTimeToCross(crossings_.front());
+    }
+    const size_t pending = dashing_ ? 1 : 0;
+    return pending < crossings_.size() ? WaitingPlace(crossings_[pending]) : route_.size() - 1;
+  }
+
+  size_t WaitingPlace(const LightningWatch::Crossing& crossing) const {
+    return crossing.first - std::min(crossing.first, kRunUp);
+  }
+
+  size_t NearestWaypoint() const {
+    const auto distance = [](const Waypoint& waypoint) { return Length(waypoint.point - Position()); };
+    return std::ranges::min_element(route_, {}, distance) - route_.begin();
+  }
+
+  bool HasTimeToCross(const LightningWatch::Crossing& crossing) const {
+    if (Length(Velocity()) > kStandstillSpeed) return false;
+    // The rocket darts sideways at once and the payload trails it, but the two gather height together.
+    const Vec2 toEntry = glm::abs(route_[crossing.first].point - Position());
+    const float entry = std::max(toEntry.x / kDashSpeed, SecondsToDash(toEntry.y));
+    const float exit = SecondsToDash(Length(route_[crossing.last].point - Position()));
+    return lightning_.IsOffDuring(crossing, entry - kTimeInHand, exit + kTimeInHand);
+  }
+
+  /// From rest, and with the lag.
+  float SecondsToDash(float way) const {
+    float seconds = 0;
+    while (kDashSpeed * (seconds - Lag() * (1 - std::exp(-seconds / Lag()))) < way) seconds += Clock::kFrameSeconds;
+    return seconds;
   }
 
   Vec2 ForceFor(Vec2 leadVelocity) const {
     const float gravity = CMGlobals::WorldGravity();
+    if (CMGlobals::cmpc->rb->IsKinematic()) return {0, gravity};  // any command releases the rocket
     const Vec2 acceleration = (leadVelocity - Velocity()) / Lag();
     if (!carrying_) return acceleration + Vec2(0, gravity);
 
@@ -135,7 +190,10 @@ class Pilot {
   GameTest& game_;
   PilotHands hands_;
   Ref<criticalmass_playing> attempt_;
+  LightningWatch lightning_;
   Route route_;
+  std::vector<LightningWatch::Crossing> crossings_;  ///< those still ahead
+  bool dashing_ = false;
   size_t next_ = 0;
   bool carrying_ = false;
   float stalledSeconds_ = 0;

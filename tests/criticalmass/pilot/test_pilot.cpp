@@ -136,7 +136,7 @@ class Pilot {
 
   /// The end of the route, or the place to wait at for the next bolt of lightning.
   size_t FarthestSafeWaypoint() {
-    if (dashing_ && NearestWaypoint() > crossings_.front().last) {
+    if (dashing_ && HasPassed(crossings_.front())) {
       crossings_.erase(crossings_.begin());
       dashing_ = false;
     }
@@ -152,13 +152,19 @@ class Pilot {
     return crossing.first - std::min(crossing.first, kRunUp);
   }
 
-  size_t NearestWaypoint() const {
-    const auto distance = [](const Waypoint& waypoint) { return Length(waypoint.point - Position()); };
+  bool HasPassed(const LightningWatch::Crossing& crossing) const {
+    return NearestWaypoint(Position()) > crossing.last &&
+           (!carrying_ || NearestWaypoint(PayloadPosition() + Vec2(0, kBeamLength)) > crossing.last);
+  }
+
+  size_t NearestWaypoint(Vec2 point) const {
+    const auto distance = [point](const Waypoint& waypoint) { return Length(waypoint.point - point); };
     return std::ranges::min_element(route_, {}, distance) - route_.begin();
   }
 
   bool HasTimeToCross(const LightningWatch::Crossing& crossing) const {
     if (Length(Velocity()) > kStandstillSpeed) return false;
+    if (carrying_ && Length(PayloadVelocity()) > kStandstillSpeed) return false;
     // The rocket darts sideways at once and the payload trails it, but the two gather height together.
     const Vec2 toEntry = glm::abs(route_[crossing.first].point - Position());
     const float entry = std::max(toEntry.x / kDashSpeed, SecondsToDash(toEntry.y));

@@ -10,7 +10,7 @@ struct GameOptions {
   EngineSettings engine;
   std::string flavour;  ///< stands in for the flavour resource unless empty
   std::string server;
-  std::string scene;  ///< the scene to open first; none when empty
+  std::string scene = "zeroscene";  ///< the scene to open first; none when empty
   bool fullscreen = false;
 };
 

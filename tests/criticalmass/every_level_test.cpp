@@ -17,10 +17,14 @@ struct Level {
 /// Cases are made before any game runs, so the levels are spelled out; a test below keeps this list whole.
 std::vector<Level> AllLevels() {
   std::vector<Level> levels{{"L2 Flat", 1}};
-  for (const char* name :
-       {"Sine Valley", "Submarine", "Minor Forest", "Lumpy Interior", "Vertical Peanut", "Toothy", "Narrow!",
-        "Diagonality 1", "Twisty Ear", "Crookedness", "Choice man, choice!", "Tutorial: Basic Flight",
-        "Steering Tutorial", "Throttle Tutorial", "BMLevel1", "BMLevel2"}) {
+  for (const char* name : {"Sine Valley",       "Submarine",           "Minor Forest",
+                           "Lumpy Interior",    "Vertical Peanut",     "Toothy",
+                           "Narrow!",           "Diagonality 1",       "Twisty Ear",
+                           "Crookedness",       "Choice man, choice!", "Tutorial: Basic Flight",
+                           "Steering Tutorial", "Throttle Tutorial",   "BMLevel1",
+                           "BMLevel2",          "Loading Dock",        "Coffee Break",
+                           "Musical Chairs",    "Grid Cavern 1",       "Vector 1",
+                           "Vosk 001",          "Underground 1-1",     "Tubular 1-1"}) {
     levels.push_back({name});
   }
   for (int picture = 1; picture <= 10; ++picture) levels.push_back({fmt::format("Series 10-{}", picture)});

@@ -22,6 +22,8 @@ float LevelListH() { return MR::LS() ? 0.65f : 0.5f; }
 
 constexpr Color Color_Locked{0.6f, 0.3f, 0.3f};
 constexpr Color kLitStar{1, 1, 0};
+/// Behind the dark pictures, which would be lost on their rows.
+constexpr Color kBacking{0.42f, 0.5f, 0.66f};
 constexpr float kLockTiltDegrees = -28;
 
 const LazyTexture kTabPicture{"Textures/chooser/tab"};
@@ -55,6 +57,13 @@ void DrawCursorFrame(const Rect& rect) {
   Gui::DrawFace(rect, OurStyles::SKINBASE().highlight);
 }
 
+void DrawRim(const Rect& rect) {
+  GuiFace rim = OurStyles::SKINBASE().box.normal;
+  rim.picture = rim.edge;
+  Gui::SetTint(kWhite.WithAlpha(0.5f));
+  Gui::DrawFace(rect, rim);
+}
+
 /// The slots count from 1, from the right.
 Rect AwardSlot(const Rect& strip, int slot) {
   const float side = 0.75f * strip.height;
@@ -62,6 +71,7 @@ Rect AwardSlot(const Rect& strip, int slot) {
 }
 
 void StarDrawingHelper(const Rect& slot, bool success, CMStarAwardType award) {
+  if (!success) DrawTinted(Rect::Around(slot.Center(), 1.14f * slot.Size()), LAZY::t2d_star(), kBacking);
   DrawTinted(slot, LAZY::t2d_star(), success ? kLitStar : Gray(0.2f));
   const Rect icon = Rect::Around(slot.Center(), 0.65f * slot.Size());
   DrawTinted(icon.Moved(0, 0.05f * icon.height), CMStarAwardTexture::Get(award),
@@ -78,6 +88,12 @@ void DrawCompletion(const Rect& slot, const CMLevelScore& score, bool underCurso
              OurStyles::LABELCJ(10));
 }
 
+void DrawUntimedCompletion(const Rect& slot) {
+  DrawTile(slot, kTabPicture(), kBacking);
+  DrawTinted(Rect::Around(slot.Center(), 0.8f * slot.Size()), CMStarAwardTexture::Get(CMStarAwardType::COMPLETION),
+             kBlack);
+}
+
 void DrawAwards(const Rect& strip, const CMLevelScore& score, RowState state, bool underCursor) {
   if (score.Completed) {
     StarDrawingHelper(AwardSlot(strip, 1), score.NoBumpPayload, CMStarAwardType::NO_BUMP_PAYLOAD);
@@ -86,7 +102,7 @@ void DrawAwards(const Rect& strip, const CMLevelScore& score, RowState state, bo
   const Rect slot = AwardSlot(strip, 3);
   switch (state) {
     case RowState::Timed: return DrawCompletion(slot, score, underCursor);
-    case RowState::Untimed: return DrawTinted(slot, CMStarAwardTexture::Get(CMStarAwardType::COMPLETION), kBlack);
+    case RowState::Untimed: return DrawUntimedCompletion(slot);
     case RowState::New: return DrawTinted(slot, LAZY::t2d_cm_new(), Lerp(kWhite, kGray, 0.5f + 0.5f * Pulse(10)));
     case RowState::Locked: return DrawTinted(slot, LAZY::t2d_cm_locked(), Color_Locked);
   }
@@ -121,6 +137,7 @@ Rect PlayButtonRect() {
 }
 
 void DrawHeader() {
+  if (MR::LS()) DrawMenuPanel(MR::SR(-0.025f, 0.03f, 1.05f, 0.962f));
   Gui::Label(MR::SR(0.1f, 0.05f, 0.9f, 0.06f), "CRITICAL MASS", OurStyles::LABELCJ(24));
   Gui::Label(MR::SR(0.1f, 0.1f, 0.9f, 0.06f), "CHOOSE LEVEL", OurStyles::LABELCJ(14));
   Gui::Label(MR::SR(0.7f, 0.16f, 0.29f, 0.03f), Format("Total: {0}", CMProgressTracker::CountAllStars()),
@@ -135,7 +152,11 @@ void DrawWorldTab(int world) {
   const bool current = world == CMGlobals::WorldCursor();
   const float light = current ? 0.4f + 0.2f * Pulse(5) : 0.2f;
   DrawTile(tab, kTabPicture(), world % 2 == 0 ? Color{light, light, 0} : Color{0, light, light});
-  if (current) DrawCursorFrame(tab);
+  if (current) {
+    DrawCursorFrame(tab);
+  } else {
+    DrawRim(tab);
+  }
   Gui::SetTint(kWhite);
   Gui::Label(tab.Inset(0.05f * tab.width, 0), Format("World {0}\n{1}", world + 1, CMGlobals::WorldName(world)),
              OurStyles::LABELCJ(11));

@@ -20,6 +20,7 @@
 #include "lander2d/register_lander2d.h"
 #include "rescue/landing/landed_upon_sensor.h"
 #include "rescue/register_rescue.h"
+#include "testscenes/register_test_scenes.h"
 
 namespace skyhook {
 namespace {
@@ -32,6 +33,7 @@ void RegisterGame() {
   RegisterCriticalMass();
   RegisterLander2D();
   RegisterCombat();
+  RegisterTestScenes();
 }
 
 /// Drops the listener of the game before, since a process may run one game after another.

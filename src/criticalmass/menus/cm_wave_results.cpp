@@ -99,7 +99,7 @@ void CMWaveResults::OnGui() {
 void CMWaveResults::DrawCard() const {
   // The card comes in slowly, so that the delivery or the crash can still be seen.
   Gui::SetTint(color_.WithAlpha(Lerp(0.3f, 1, age_ / Debounce)));
-  Gui::Label(MR::SR(0.14f, 0.09f, 0.72f, Completed ? 0.56f : 0.12f), "", OurStyles::BOXBASE(kTextSize));
+  Gui::Label(MR::SR(0.18f, 0.1f, 0.64f, Completed ? 0.55f : 0.1f), "", OurStyles::BOXBASE(kTextSize));
   Gui::SetTint(color_);
   Gui::Label(TextLine(0), Reason, OurStyles::LABELCJ(kTextSize));
 }

@@ -168,7 +168,8 @@ class Pilot {
     // The rocket darts sideways at once and the payload trails it, but the two gather height together.
     const Vec2 toEntry = glm::abs(route_[crossing.first].point - Position());
     const float entry = std::max(toEntry.x / kDashSpeed, SecondsToDash(toEntry.y));
-    const float exit = SecondsToDash(Length(route_[crossing.last].point - Position()));
+    const float trailing = carrying_ ? Lag() / 2 : 0;
+    const float exit = SecondsToDash(Length(route_[crossing.last].point - Position())) + trailing;
     return lightning_.IsOffDuring(crossing, entry - kTimeInHand, exit + kTimeInHand);
   }
 
@@ -181,7 +182,8 @@ class Pilot {
 
   Vec2 ForceFor(Vec2 leadVelocity) const {
     const float gravity = CMGlobals::WorldGravity();
-    if (CMGlobals::cmpc->rb->IsKinematic()) return {0, gravity};  // any command releases the rocket
+    // Any command releases the rocket, but the taps of a mere hover can all fall on frames without a physics step.
+    if (CMGlobals::cmpc->rb->IsKinematic()) return {0, 2 * gravity};
     const Vec2 acceleration = (leadVelocity - Velocity()) / Lag();
     if (!carrying_) return acceleration + Vec2(0, gravity);
 

@@ -1,5 +1,6 @@
 #include "support/game_test.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/command_line.h"
@@ -17,6 +18,7 @@ GameTest::GameTest() {
 GameTest::~GameTest() {
   Quit();
   Log::SetSink({});
+  errors_.erase(std::unique(errors_.begin(), errors_.end()), errors_.end());
   for (const std::string& error : errors_) ADD_FAILURE() << "unexpected error: " << error;
 }
 

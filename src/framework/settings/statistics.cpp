@@ -1,12 +1,22 @@
 #include "framework/settings/statistics.h"
 
+#include <algorithm>
+
 #include "engine/base/format.h"
-#include "framework/settings/stored.h"
+#include "engine/preferences/preferences.h"
 
 namespace skyhook::Statistics {
 namespace {
 
-using Counter = Stored<int>;
+/// Whatever is stored, a counter reads within a range in which no sum of counters overflows.
+struct Counter {
+  static constexpr int kMost = 10'000'000;
+
+  std::string_view key;
+
+  int Get() const { return std::clamp(Preferences::GetInt(key), 0, kMost); }
+  void Set(int count) const { Preferences::SetInt(key, count); }
+};
 
 constexpr Counter kCriticalMassPlays{"CriticalMassTotalPlayCountKey"};
 constexpr Counter kCombatPlays{"CombatModeTotalPlayCountKey"};
@@ -32,18 +42,17 @@ void CountPlay(const Counter& plays) {
 }  // namespace
 
 int GetSkyhookPlayCount(int engines, SkyhookDifficultyType difficulty) {
-  return Preferences::GetInt(PlayCountKey(engines, difficulty));
+  return Counter{PlayCountKey(engines, difficulty)}.Get();
 }
 
 void SetSkyhookPlayCount(int engines, SkyhookDifficultyType difficulty, int count) {
-  Preferences::SetInt(PlayCountKey(engines, difficulty), count);
+  Counter{PlayCountKey(engines, difficulty)}.Set(count);
 }
 
 void IncSkyhookPlayCount(int engines, SkyhookDifficultyType difficulty, int rescueesRescued) {
   // The total comes first: its estimate must not take in this mission as well.
   SetTotalRescueesRescued(TotalRescueesRescued() + rescueesRescued);
-  const std::string key = PlayCountKey(engines, difficulty);
-  CountPlay({key});
+  CountPlay({PlayCountKey(engines, difficulty)});
 }
 
 int GetSkyhookPlayCountAll() {

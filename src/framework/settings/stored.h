@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string_view>
 #include <type_traits>
 
@@ -15,7 +16,8 @@ struct Stored {
 
   T Get() const {
     if constexpr (std::is_same_v<T, float>) {
-      return Preferences::GetFloat(key, fallback);
+      const float value = Preferences::GetFloat(key, fallback);
+      return std::isfinite(value) ? value : fallback;
     } else {
       return static_cast<T>(Preferences::GetInt(key, static_cast<int>(fallback)));
     }

@@ -1,5 +1,8 @@
 #include "frontend/startup/zeroscene.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "cubby/cbm.h"
 #include "engine/base/random.h"
 #include "framework/behaviours/editor_screenshot_taker.h"
@@ -16,7 +19,7 @@ constexpr int kSeedCount = 1'000'000;
 
 void CountLaunch() {
   Cubby& launches = CBM::Statistics::AppLaunchCounter();
-  launches.SetiValue(launches.iValue() + 1);
+  launches.SetiValue(std::clamp(launches.iValue(), 0, std::numeric_limits<int>::max() - 1) + 1);
 }
 
 void ForceControllerOptions() {

@@ -14,14 +14,36 @@ namespace {
 using Limits = std::numeric_limits<int>;
 
 std::vector<std::string> EveryKey() {
-  std::vector<std::string> keys = {
-      "ShipType", "ShipGimbalNumber", "ShipFixedNumber", "LevelType", "LevelNumber", "EngineCount", "SkyhookDifficulty",
-      "AvailableSingleEngineDifficulties4", "AvailableDoubleEngineDifficulties4", "EngineThrottleResponsiveness",
-      "SwapControlsBottomSlider", "SwapControlsDualButtons", "PogoBrakeEnabled2", "EnableCenterButton",
-      "EnableCameraAnchor", "SFXValue", "BGMValue", "EnableEverything20181021", "FTUE_Done_20190721",
-      "AppEventIdentifier2", "CriticalMassTotalPlayCountKey", "CombatModeTotalPlayCountKey",
-      "Lander2DModeTotalPlayCountKey", "MissionsCompleted", "MissionsFailed", "TotalDeaths", "TotalRescueesRescued",
-      "CMProgressTrackerData-201900527", "CMLevelChooserCursor", "CombatLevelCursor"};
+  std::vector<std::string> keys = {"ShipType",
+                                   "ShipGimbalNumber",
+                                   "ShipFixedNumber",
+                                   "LevelType",
+                                   "LevelNumber",
+                                   "EngineCount",
+                                   "SkyhookDifficulty",
+                                   "AvailableSingleEngineDifficulties4",
+                                   "AvailableDoubleEngineDifficulties4",
+                                   "EngineThrottleResponsiveness",
+                                   "SwapControlsBottomSlider",
+                                   "SwapControlsDualButtons",
+                                   "PogoBrakeEnabled2",
+                                   "EnableCenterButton",
+                                   "EnableCameraAnchor",
+                                   "SFXValue",
+                                   "BGMValue",
+                                   "EnableEverything20181021",
+                                   "FTUE_Done_20190721",
+                                   "AppEventIdentifier2",
+                                   "CriticalMassTotalPlayCountKey",
+                                   "CombatModeTotalPlayCountKey",
+                                   "Lander2DModeTotalPlayCountKey",
+                                   "MissionsCompleted",
+                                   "MissionsFailed",
+                                   "TotalDeaths",
+                                   "TotalRescueesRescued",
+                                   "CMProgressTrackerData-201900527",
+                                   "CMLevelChooserCursor",
+                                   "CombatLevelCursor"};
   for (int engines : {1, 2}) {
     for (int place : {0, 99}) keys.push_back(fmt::format("emprescue{}-{}", engines, place));
     for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {

@@ -12,11 +12,14 @@ namespace {
 using enum Key;
 
 // What stands here more than once comes up more often.
-constexpr Key kKeys[] = {UpArrow, UpArrow, UpArrow, DownArrow, DownArrow, LeftArrow, LeftArrow, RightArrow, RightArrow,
-                         Return, Return, Space, Space, LeftControl, LeftShift, Tab, Backspace, Digit1, Digit2, Digit3,
-                         Digit4, A, B, C, D, H, N, O, P, Q, R, S, W, X, Y, Z};
+constexpr Key kKeys[] = {UpArrow,    UpArrow, UpArrow, DownArrow, DownArrow, LeftArrow,   LeftArrow, RightArrow,
+                         RightArrow, Return,  Return,  Space,     Space,     LeftControl, LeftShift, Tab,
+                         Backspace,  Digit1,  Digit2,  Digit3,    Digit4,    A,           B,         C,
+                         D,          H,       N,       O,         P,         Q,           R,         S,
+                         W,          X,       Y,       Z};
 
-constexpr std::pair<int, int> kSizes[] = {{1280, 720}, {720, 1280}, {1920, 1080}, {1080, 2340}, {600, 600}, {1, 1}, {3000, 40}};
+constexpr std::pair<int, int> kSizes[] = {{1280, 720}, {720, 1280}, {1920, 1080}, {1080, 2340},
+                                          {600, 600},  {1, 1},      {3000, 40}};
 
 constexpr int kFingers = 3;
 constexpr int kPadControls = static_cast<int>(PadControl::righttrigger) + 1;

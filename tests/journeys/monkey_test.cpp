@@ -34,8 +34,11 @@ TEST_P(MonkeyTest, FindsNoErrorAndNoScreenThatCannotBeLeft) {
   fmt::print("visited: {}\n", Join({monkey.Visited().begin(), monkey.Visited().end()}, " "));
 }
 
-INSTANTIATE_TEST_SUITE_P(Flavours, MonkeyTest, testing::Combine(testing::Values("pc", "touch", "tv", "web"), testing::Bool()),
-                         [](const auto& test) { return std::get<0>(test.param) + (std::get<1>(test.param) ? "_unlocked" : ""); });
+INSTANTIATE_TEST_SUITE_P(Flavours, MonkeyTest,
+                         testing::Combine(testing::Values("pc", "touch", "tv", "web"), testing::Bool()),
+                         [](const auto& test) {
+                           return std::get<0>(test.param) + (std::get<1>(test.param) ? "_unlocked" : "");
+                         });
 
 }  // namespace
 }  // namespace skyhook

@@ -52,7 +52,7 @@ void Driver::RunFrames(int count) {
   for (int i = 0; i < count && !Application::QuitRequested(); ++i) {
     // While a request is under way a frame takes its real time, or no server could ever keep up.
     Http::WaitForReplies(std::chrono::duration<float>(Clock::kFrameSeconds));
-    game_->RunFrame(Clock::kFrameSeconds);
+    RunFrame(*game_);
   }
 }
 

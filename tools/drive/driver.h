@@ -15,6 +15,7 @@ class Driver {
  public:
   /// Without a profile in `options` it plays on an empty temporary one.
   explicit Driver(GameOptions options);
+  virtual ~Driver() = default;
 
   /// Carries out one command and gives its answer as a line of JSON. A command that is wrong or fails throws.
   std::string Execute(std::string_view line);
@@ -26,6 +27,8 @@ class Driver {
   void RunUntil(const std::function<bool()>& condition, std::string_view awaited);
 
  private:
+  virtual void RunFrame(Engine& engine) { engine.RunFrame(Clock::kFrameSeconds); }
+
   std::optional<TemporaryFolder> temporaryProfile_;
   std::optional<Game> game_;
 };

@@ -88,6 +88,8 @@ void Display::Draw() {
   }
 }
 
+void Display::Finish() const { glFinish(); }
+
 Texture Display::Screenshot() {
   if (openDisplay) return ReadBack(openDisplay->workings_->smoother.Paint(openDisplay->workings_->painter));
   const OffscreenContext context;

@@ -19,6 +19,9 @@ class Display {
   /// Draws the game as it is now into the window's framebuffer.
   void Draw();
 
+  /// Returns once all that has been drawn is really done, so that it can be timed.
+  void Finish() const;
+
   /// The game as it is now, with smoothed edges. Without a display it opens a hidden context for the purpose, and
   /// throws when there is none to be had.
   static Texture Screenshot();

@@ -1,0 +1,98 @@
+#include "bench/measurements.h"
+
+#include <fmt/core.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "bench/timed_game.h"
+#include "framework/product/product_configuration.h"
+
+namespace skyhook {
+namespace {
+
+using FrameTime = TimedGame::FrameTime;
+
+constexpr double kMiB = 1 << 20;
+constexpr int kFramesPerMinute = 3600;
+
+GameOptions OptionsFor(const char* flavour) {
+  GameOptions options;
+  options.flavour = flavour;
+  options.engine.date = DateTime{.year = 2026, .month = 3, .day = 10};
+  return options;
+}
+
+/// As a player would who has been here before and has everything unlocked.
+void ReachAMenu(TimedGame& game) {
+  ProductConfiguration::SetEnableEverything(true);
+  game.Execute("load skyhook_introduction");
+  game.RunFrames(10);
+}
+
+double Quantile(std::vector<FrameTime> times, double FrameTime::*time, double share) {
+  std::ranges::sort(times, {}, time);
+  return times[static_cast<size_t>(share * (times.size() - 1))].*time;
+}
+
+double PeakMemory() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss * 1024 / kMiB;
+}
+
+double HeapInUse(TimedGame& game) {
+  game.TakeTimes();
+  const struct mallinfo2 heap = mallinfo2();
+  return (heap.uordblks + heap.hblkhd) / kMiB;
+}
+
+void EnterEveryScenario(TimedGame& game, int rounds) {
+  for (int round = 0; round < rounds; ++round) {
+    for (const Scenario& scenario : Scenarios()) scenario.enter(game);
+  }
+}
+
+}  // namespace
+
+void MeasureScenario(const Scenario& scenario) {
+  TimedGame game(OptionsFor(scenario.flavour));
+  game.RunFrames(1);
+  std::puts("picture");
+  std::fflush(stdout);
+  ReachAMenu(game);
+
+  game.TakeTimes();
+  scenario.enter(game);
+  fmt::print("load {}\n", Quantile(game.TakeTimes(), &FrameTime::whole, 1));
+
+  scenario.play(game);
+  const std::vector<FrameTime> times = game.TakeTimes();
+  fmt::print("simulate {}\n", Quantile(times, &FrameTime::simulate, 0.5));
+  fmt::print("frame {}\n", Quantile(times, &FrameTime::whole, 0.5));
+  fmt::print("frame_p99 {}\n", Quantile(times, &FrameTime::whole, 0.99));
+  fmt::print("peak_memory {}\n", PeakMemory());
+}
+
+void MeasureSoak() {
+  constexpr int kSceneChanges = 200;
+  constexpr int kWarmUpRounds = 2;
+  TimedGame game(OptionsFor("pc"));
+  ReachAMenu(game);
+  game.drawEvery = 5;
+  EnterEveryScenario(game, kWarmUpRounds);
+  fmt::print("before_scene_changes {}\n", HeapInUse(game));
+  EnterEveryScenario(game, kSceneChanges / Scenarios().size());
+  fmt::print("after_scene_changes {}\n", HeapInUse(game));
+
+  game.drawEvery = 120;
+  game.Execute("load skyhook_playing");
+  game.RunFrames(kFramesPerMinute);
+  fmt::print("before_an_hour {}\n", HeapInUse(game));
+  game.RunFrames(60 * kFramesPerMinute);
+  fmt::print("after_an_hour {}\n", HeapInUse(game));
+}
+
+}  // namespace skyhook

@@ -1,0 +1,125 @@
+#include "bench/scenarios.h"
+
+#include <algorithm>
+
+#include "combat/state/combat.h"
+#include "criticalmass/pieces/bounce_particle_maker.h"
+#include "criticalmass/rocket/cm_player_controller.h"
+#include "criticalmass/worlds/cm_globals.h"
+#include "cubby/cbm.h"
+#include "engine/scene/scenes.h"
+#include "framework/settings/settings.h"
+#include "lander2d/utilities/lander2d_identifier.h"
+#include "rescue/state/flight_state.h"
+
+namespace skyhook {
+namespace {
+
+constexpr int kSecond = 60;  // frames
+
+/// Long enough for all that a scene loads and builds in its first moments.
+void Settle(Driver& game) { game.RunFrames(kSecond / 2); }
+
+/// Holds a key for a share of every half second.
+void Pulse(Driver& game, const std::string& key, float share, int seconds, void (*eachPulse)() = nullptr) {
+  const int held = static_cast<int>(share * kSecond / 2);
+  for (int pulse = 0; pulse < 2 * seconds; ++pulse) {
+    if (eachPulse) eachPulse();
+    game.Execute("down " + key);
+    game.RunFrames(held);
+    game.Execute("up " + key);
+    game.RunFrames(kSecond / 2 - held);
+  }
+}
+
+void EnterMenu(Driver& game) {
+  game.Execute("load mainmenu3");
+  Settle(game);
+}
+
+void PlayMenu(Driver& game) { Pulse(game, "DownArrow", 0.5f, 10); }
+
+void EnterValley(Driver& game) {
+  SETTINGS::Select2Engine();
+  SETTINGS::SetSkyhookDifficulty(SkyhookDifficultyType::INSANE);
+  game.Execute("load skyhook_playing");
+  Settle(game);
+}
+
+void PlayValley(Driver& game) {
+  Pulse(game, "UpArrow", 0.3f, 6);
+  STATE::YouExplode("cod:benchmark");
+  game.RunFrames(4 * kSecond);
+}
+
+void EnterBitmapLevel(Driver& game) {
+  const auto levels = CMLevelChoice::LevelsOfWorld(0);
+  CMGlobals::LevelChoice = *std::ranges::find(levels, "Series 10-10", &CMLevelChoice::humanName);
+  game.Execute("load criticalmass_playing");
+  game.RunUntil(CMGlobals::IsEntireGameReadyToPlay, "the level");
+  Settle(game);
+}
+
+void BounceAtRocket() {
+  if (const auto* rocket = FindComponent<CMPlayerController>())
+    BounceParticleMaker::BounceImpactAt(rocket->Object().Position());
+}
+
+void PlayBitmapLevel(Driver& game) {
+  game.RunFrames(3 * kSecond);  // of the tour, which shows the most
+  game.Execute("tap Return");
+  Pulse(game, "UpArrow", 0.2f, 7, BounceAtRocket);
+}
+
+void EnterCombat(Driver& game) {
+  constexpr int kHeadOffice = 5;
+  CBM::Combat::UnlockedLevel().SetiValue(kHeadOffice);
+  COMBAT::SetCombatLevelCursor(kHeadOffice);
+  SETTINGS::SetSkyhookDifficulty(SkyhookDifficultyType::EXPERT);
+  COMBAT::StartPlayingCurrentLevel();
+  game.Execute("until scene combat_playing");
+  game.RunUntil([] { return bool(STATE::goPlayer); }, "the ship");
+  Settle(game);
+}
+
+void PlayCombat(Driver& game) {
+  for (int round = 0; round < 5; ++round) {
+    Pulse(game, "UpArrow", 0.5f, 1);
+    game.Execute("tap Space");
+    Pulse(game, "LeftControl", 0.2f, 1);
+  }
+}
+
+void EnterThirdWave(Driver& game) {
+  const auto press = [&](const std::string& text) {
+    game.Execute("until text " + text);
+    game.Execute("press " + text);
+  };
+  game.Execute("load lander2d_gamemenu");
+  press("CAPTURE THE BASES");
+  for (int wave = 1; wave <= 3; ++wave) {
+    if (wave > 1) {
+      CBM::Lander2D::SignalLevelCompleted().Poke();
+      press("NEXT");
+    }
+    press("GO!");
+    game.RunUntil(FindComponent<Lander2DIdentifier>, "the lander");
+    Settle(game);
+  }
+}
+
+void PlayWave(Driver& game) { Pulse(game, "UpArrow", 0.6f, 10); }
+
+constexpr Scenario kScenarios[] = {
+    {"menu", "pc", EnterMenu, PlayMenu},
+    {"rescue", "pc", EnterValley, PlayValley},
+    {"criticalmass", "pc", EnterBitmapLevel, PlayBitmapLevel},
+    {"combat", "pc", EnterCombat, PlayCombat},
+    {"lander2d", "touch", EnterThirdWave, PlayWave},
+};
+
+}  // namespace
+
+std::span<const Scenario> Scenarios() { return kScenarios; }
+
+}  // namespace skyhook

@@ -17,14 +17,30 @@ struct Level {
 /// Cases are made before any game runs, so the levels are spelled out; a test below keeps this list whole.
 std::vector<Level> AllLevels() {
   std::vector<Level> levels{{"L2 Flat", 1}};
-  for (const char* name : {"Sine Valley",       "Submarine",           "Minor Forest",
-                           "Lumpy Interior",    "Vertical Peanut",     "Toothy",
-                           "Narrow!",           "Diagonality 1",       "Twisty Ear",
-                           "Crookedness",       "Choice man, choice!", "Tutorial: Basic Flight",
-                           "Steering Tutorial", "Throttle Tutorial",   "BMLevel1",
-                           "BMLevel2",          "Loading Dock",        "Coffee Break",
-                           "Musical Chairs",    "Grid Cavern 1",       "Vector 1",
-                           "Vosk 001",          "Underground 1-1",     "Tubular 1-1"}) {
+  for (const char* name : {"Tutorial: Basic Flight",
+                           "Sine Valley",
+                           "Steering Tutorial",
+                           "Throttle Tutorial",
+                           "Loading Dock",
+                           "Coffee Break",
+                           "Musical Chairs",
+                           "Submarine",
+                           "Minor Forest",
+                           "Lumpy Interior",
+                           "Vertical Peanut",
+                           "Toothy",
+                           "Narrow!",
+                           "Diagonality 1",
+                           "Twisty Ear",
+                           "Crookedness",
+                           "Choice man, choice!",
+                           "Grid Cavern 1",
+                           "Vector 1",
+                           "BMLevel1",
+                           "BMLevel2",
+                           "Vosk 001",
+                           "Underground 1-1",
+                           "Tubular 1-1"}) {
     levels.push_back({name});
   }
   for (int picture = 1; picture <= 10; ++picture) levels.push_back({fmt::format("Series 10-{}", picture)});
@@ -35,7 +51,8 @@ class CMEveryLevelTest : public GameTest, public testing::WithParamInterface<Lev
 
 TEST_P(CMEveryLevelTest, IsWonInItsEasiestWorld) {
   if (getenv("SEED")) Launch(fmt::format("--seed {}", getenv("SEED")));
-  const auto& [name, world] = GetParam();
+  auto [name, world] = GetParam();
+  if (getenv("WORLD") && name != "L2 Flat") world = atoi(getenv("WORLD"));
   OpenLevel(*this, LevelNamed(name, world), world);
   EXPECT_TRUE(PilotWins(*this));
 }
@@ -57,6 +74,19 @@ INSTANTIATE_TEST_SUITE_P(, CMEveryLevelTest, testing::ValuesIn(AllLevels()), [](
   std::erase_if(name, [](unsigned char letter) { return !std::isalnum(letter); });
   return name;
 });
+
+using CMLevelCasesTest = GameTest;
+
+TEST_F(CMLevelCasesTest, CoverEveryLevelThatAnyWorldOffers) {
+  ProductConfiguration::SetEnableEverything(true);
+  std::map<std::string, int> offered;
+  for (int world = 0; world < CMGlobals::MaxWorlds; ++world) {
+    for (const CMLevelChoice& level : CMLevelChoice::LevelsOfWorld(world)) offered.try_emplace(level.humanName, world);
+  }
+  std::map<std::string, int> covered;
+  for (const Level& level : AllLevels()) covered[level.name] = level.easiestWorld;
+  EXPECT_THAT(covered, testing::ContainerEq(offered));
+}
 
 class CMEveryWorldTest : public GameTest, public testing::WithParamInterface<int> {};
 

@@ -50,6 +50,7 @@ void AddPlayfield() {
 
 void BuildSineValley(CMLevelController& level) {
   AddBlocks(level);
+  Instantiate("CM/Scenery/SineValley", &level.Object());
   level.Object().AddComponent<MarkShadowable>();
   level.AddPayload({Random::Float(-3, 3), Random::Float(10, 20), 0});
   level.AddGoal({-25, Random::Float(10, 20), 0});

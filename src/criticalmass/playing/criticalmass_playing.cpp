@@ -60,6 +60,7 @@ CMDummyScript& CreatePullbackPoint() {
 }
 
 void StartTour(CMCameraController& camera) {
+  CMGlobals::cmpc->SetEnabled(false);  // The tour may be a frame in coming, and the fan would flash up.
   auto& tour = CMLevelExplainerBasic::Create(
       camera, [] { MyInput::Instance()->SetInputGameMode(MyInput::InputGameMode::PLAYING_CRITICAL_MASS); });
   const auto dwellOn = [&tour](Component& sight, const char* prompt) {

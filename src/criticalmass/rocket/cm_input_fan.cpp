@@ -11,6 +11,7 @@
 #include "framework/overlays/sliding_message.h"
 #include "framework/pictures/lazy_resource.h"
 #include "framework/product/configure.h"
+#include "framework/scenes/state.h"
 #include "rescue/controls/skyhook_ui_buttons.h"
 
 namespace skyhook {
@@ -100,7 +101,8 @@ void CMInputFan::OnGui() {
   for (const Area& area : areas_) {
     Rect caption = area.r_visible;
     caption.height *= kCaptionHeight;
-    Gui::Label(caption.Moved(0, -caption.height / 2), "(touch higher for more power)", OurStyles::LABELCJ(10));
+    STATE::GUILabelOutline(caption.Moved(0, -caption.height / 2), "(touch higher for more power)",
+                           OurStyles::LABELCJ(10));
   }
 }
 

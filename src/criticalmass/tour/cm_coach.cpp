@@ -29,7 +29,7 @@ const std::string& CMCoach::Advice() const {
 void CMCoach::OnGui() {
   if (Clock::IsPaused() || !CMGlobals::IsEntireGameReadyToPlay() || !CMGlobals::cmpc->Enabled()) return;
   // Low down, where the camera shows the most ground, and clear of the fans.
-  Rect panel = MR::LS() ? MR::SR(-0.05f, -0.21f, 1.1f, 0.12f) : MR::SR(0.06f, -0.17f, 0.88f, 0.085f);
+  Rect panel = MR::LS() ? MR::SR(-0.05f, -0.21f, 1.1f, 0.12f) : MR::SR(0.06f, -0.11f, 0.88f, 0.08f);
   panel.y += SkyhookUIButtons::r_Radar.YMax();
   Gui::Label(panel, "", OurStyles::BOXBASE(12));
   Gui::Label(panel.Inset(panel.height / 6, 0), Advice(), OurStyles::LABELCJ(16));

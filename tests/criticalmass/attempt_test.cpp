@@ -182,6 +182,19 @@ TEST_F(CMAttemptTest, ALessonHasNoTourYetHoldsTheRocketAndEarnsItsStars) {
   EXPECT_FALSE(FindComponent<Escape>()->NeedConfirmation);
 }
 
+TEST_F(CMAttemptTest, AFirstLaunchIsCoachedThroughTheTutorialAndOnToSineValley) {
+  Launch("--scene zeroscene");
+  Drive("until text Fly with the arrow keys");
+  ASSERT_TRUE(PilotWins(*this));
+  EXPECT_EQ(CMGlobals::LevelChoice->humanName, "FTUE1");
+  EXPECT_FALSE(Shows("green hoop"));
+
+  Drive("until text NEXT\\nLEVEL");
+  Drive("press NEXT\\nLEVEL");
+  Drive("until text Prepare to play!");
+  EXPECT_EQ(CMGlobals::LevelChoice->humanName, "Sine Valley");
+}
+
 TEST_F(CMAttemptTest, TheTutorialsGlassKeepsARecklessBeginnerIn) {
   OpenLevel(*this, LevelNamed("Tutorial: Basic Flight", 0), 0);
   Drive("until text Fly with the arrow keys");

@@ -50,9 +50,7 @@ std::vector<Level> AllLevels() {
 class CMEveryLevelTest : public GameTest, public testing::WithParamInterface<Level> {};
 
 TEST_P(CMEveryLevelTest, IsWonInItsEasiestWorld) {
-  if (getenv("SEED")) Launch(fmt::format("--seed {}", getenv("SEED")));
-  auto [name, world] = GetParam();
-  if (getenv("WORLD") && name != "L2 Flat") world = atoi(getenv("WORLD"));
+  const auto& [name, world] = GetParam();
   OpenLevel(*this, LevelNamed(name, world), world);
   EXPECT_TRUE(PilotWins(*this));
 }
@@ -91,7 +89,6 @@ TEST_F(CMLevelCasesTest, CoverEveryLevelThatAnyWorldOffers) {
 class CMEveryWorldTest : public GameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(CMEveryWorldTest, SubmarineIsWon) {
-  if (getenv("SEED")) Launch(fmt::format("--seed {}", getenv("SEED")));
   OpenLevel(*this, LevelNamed("Submarine", GetParam()), GetParam());
   EXPECT_TRUE(PilotWins(*this));
 }

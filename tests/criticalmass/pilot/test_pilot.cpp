@@ -44,8 +44,10 @@ constexpr float kVelocityGain = 9;
 constexpr float kSwingDamping = 0.6f;
 constexpr float kUnladenLagSeconds = 0.35f;
 
-/// How far ahead on the route the pilot aims, and how far ahead it heeds narrows, in waypoints.
+/// How far ahead on the route the pilot aims.
 constexpr float kAimDistance = 1.3f;
+
+/// Narrows slow the pilot down within this many waypoints.
 constexpr size_t kForesight = 4;
 
 /// Steers along a route. It does not steer the rocket itself but its lead point, where it would come to rest: the
@@ -65,16 +67,8 @@ class Pilot {
       lightning_.Observe();
       hands_.Push(ForceFor(LeadVelocity()));
       game_.RunFrames();
-      if (getenv("TRACE") && Clock::FrameCount() % 15 == 0)
-        fmt::print("{:.2f} r {:.1f} {:.1f} p {:.1f} {:.1f} aim {}/{} {:.1f} {:.1f} c {} hits {} {}\n", seconds,
-                   Position().x, Position().y, PayloadPosition().x, PayloadPosition().y, next_, route_.size(),
-                   route_[next_].point.x, route_[next_].point.y, route_[next_].clearance, CMGlobals::PlayerShipHitCount,
-                   CMGlobals::PayloadHitCount);
     }
     hands_.LetGo();
-    if (getenv("STATS"))
-      fmt::print("STATS {:.0f}s hits {} {}\n", CMGlobals::MissionTimer, CMGlobals::PlayerShipHitCount,
-                 CMGlobals::PayloadHitCount);
     return attempt_->cmwr->Completed ? testing::AssertionSuccess() : Failure(attempt_->cmwr->Reason);
   }
 

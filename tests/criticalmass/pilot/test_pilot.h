@@ -11,7 +11,7 @@ namespace skyhook {
 /// Opens the playing scene on a level, and runs until its rocket is there or the level has failed to build.
 void OpenLevel(GameTest& game, const CMLevelChoice& level, int world);
 
-/// Every level that `world` offers while everything is unlocked goes by its name in the list. It throws for no such.
+/// The level of that name in the world's list, hidden or not. It throws when there is none.
 CMLevelChoice LevelNamed(std::string_view name, int world);
 
 /// Flies the attempt that is open, as a player would: it skips the tour, finds its way by the level's colliders, and

@@ -55,6 +55,7 @@ void ShipHands::Work(float roll, float push) {
 void ShipHands::LetGo() {
   for (const std::string& key : std::set(keysDown_)) Hold(key, false);
   for (const int finger : std::set(fingersDown_)) Touch(finger, std::nullopt);
+  for (const char* side : {"left", "right"}) game_.Drive(fmt::format("pad {}shoulder 0", side));
 }
 
 void ShipHands::WorkTwoEngines(float torque, float force) {
@@ -72,6 +73,10 @@ void ShipHands::WorkTwoEngines(float torque, float force) {
     const float inset = MR::MINAXIS() / 8;
     Touch(0, left ? std::optional(Vec2(inset, screen.y - inset)) : std::nullopt);
     Touch(1, right ? std::optional(screen - inset) : std::nullopt);
+  } else if (configure::TV()) {
+    // The left engine turns the ship to the right, so it answers the right hand.
+    game_.Drive(fmt::format("pad rightshoulder {:d}", left));
+    game_.Drive(fmt::format("pad leftshoulder {:d}", right));
   } else {
     Hold("LeftArrow", left);
     Hold("RightArrow", right);

@@ -13,6 +13,7 @@
 #include "framework/gui/ui_effects.h"
 #include "framework/input/my_input.h"
 #include "framework/pictures/ctrlr.h"
+#include "framework/pictures/lazy.h"
 #include "framework/product/configure.h"
 #include "framework/scenes/escape.h"
 #include "framework/scenes/state.h"
@@ -21,9 +22,12 @@
 namespace skyhook {
 namespace {
 
+const LazyTexture kMedal{"Textures/Combat/medal"};
+
 void DrawResult() {
   DrawMenuPanel(MR::SR(0.14f, 0.05f, 0.72f, 0.48f));
   DrawCombatHeading(23, "AFTER ACTION REPORT");
+  Gui::DrawTexture(Rect::Around(MR::SR(0, 0.19f, 1, 0.13f).Center(), Vec2(0.13f * MR::H())), kMedal());
   Gui::Label(MR::SR(0.2f, 0.3f, 0.6f, 0.1f), "MISSION COMPLETE!", OurStyles::LABELCJ(20));
   Gui::Label(MR::SR(0.2f, 0.4f, 0.6f, 0.1f), Format("SCORE:{0}", CBM::Combat::SimpleScoreOutput().iValue()),
              OurStyles::LABELCJ(20));

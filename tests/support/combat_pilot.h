@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+#include "support/pilot.h"
+
+namespace skyhook {
+
+/// Flies and fights the Combat level that has just begun, by a player's inputs alone.
+class CombatPilot : public Pilot {
+ public:
+  explicit CombatPilot(GameTest& game) : Pilot(game), game_(game) {}
+
+  /// Destroys every target, in the order of the level's file, and lands on the goal. On television it refuels on the
+  /// way. It returns once the after-action report is open.
+  void FlyLevel();
+
+  void AwaitShip();
+
+  /// Bombs a standing target or shoots a hanging one, from beyond the reach of a gun.
+  void Attack(SceneObject& target);
+
+  /// Lands on the pad and stays until it has had time to act.
+  void Visit(const SceneObject& pad);
+
+  static SceneObject& GoalPad();
+
+ private:
+  void RefuelBefore(const SceneObject& target);
+
+  GameTest& game_;
+};
+
+}  // namespace skyhook

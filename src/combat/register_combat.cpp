@@ -5,6 +5,7 @@
 #include "combat/scenes/register_scenes.h"
 #include "combat/state/register_state.h"
 #include "combat/targets/register_targets.h"
+#include "combat/weapons/register_weapons.h"
 
 namespace skyhook {
 
@@ -12,6 +13,7 @@ void RegisterCombat() {
   RegisterCombatState();
   RegisterCombatScenes();
   RegisterGround();
+  RegisterWeapons();
   RegisterTargets();
   RegisterCombatLevels();
 }

@@ -1,8 +1,6 @@
 #include "combat/combat_test.h"
 #include "combat/targets/enemy_damage_taker.h"
 #include "combat/targets/ground_crust_mission_item.h"
-#include "engine/base/clock.h"
-#include "engine/base/strings.h"
 #include "engine/platform/http.h"
 #include "framework/settings/statistics.h"
 #include "frontend/scores/global_high_score_table.h"
@@ -33,8 +31,7 @@ class CombatLevelTest : public CombatTest {
     for (int triesLeft = 2;; --triesLeft) {
       try {
         return pilot_.FlyLevel();
-      } catch (const std::runtime_error& error) {
-        fmt::print("LOST {}\n", error.what());
+      } catch (const std::runtime_error&) {
         if (triesLeft == 0 || !STATE::YouAreDead()) throw;
       }
       PlayAgain();
@@ -57,7 +54,7 @@ TEST_P(EveryCombatLevelTest, IsWonAndReportedAndUnlocksTheNextForGood) {
   setenv("no_proxy", "127.0.0.1", 1);
   const TemporaryFolder folder;
   const RunningServer server(folder.Path());
-  Launch("--server " + server.Url() + (getenv("O") ? getenv("O") : ""));
+  Launch("--server " + server.Url());
   CBM::Combat::EnableDebugLevels().SetbValue(true);
   CBM::Combat::UnlockedLevel().SetiValue(level);
   COMBAT::SetCombatLevelCursor(level);
@@ -67,10 +64,7 @@ TEST_P(EveryCombatLevelTest, IsWonAndReportedAndUnlocksTheNextForGood) {
   AwaitShip();
   const int points = PointsOnOffer() + 1000;
 
-  int shots = 0; float low = 999;  // TMP
-  pilot_.beforeFrame = [&] { low = std::min(low, Fuel()); if (getenv("SHOTS") && Clock::FrameCount() % atoi(getenv("SHOTS")) == 100) Drive(fmt::format("shot /tmp/cs/{}_{:03}.png", level, shots++)); };  // TMP
   Win();
-  fmt::print("WON {} in {} low {}\n", level, STATE::MissionElapsedTime, low);  // TMP
   EXPECT_TRUE(Shows(fmt::format("SCORE:{}", points)));
   EXPECT_EQ(Statistics::GetCombatModeTotalPlayCount(), 1);
 

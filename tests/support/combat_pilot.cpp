@@ -1,6 +1,7 @@
 #include "support/combat_pilot.h"
 
 #include "combat/scenes/combat_newgame.h"
+#include "combat/targets/ground_crust_gun_base1_controller.h"
 #include "combat/targets/ground_crust_mission_item.h"
 #include "combat/weapons/player_weapon_launcher.h"
 #include "cubby/cbm.h"
@@ -48,7 +49,16 @@ bool WouldHit(const SceneObject& target, float speed) {
   return false;
 }
 
+bool Covers(const SceneObject& gun, Vec2 place) {
+  const Vec3 way = Vec3(place, 0) - gun.Position();
+  return Length(way) < kStandOff && Dot(way, gun.Up()) > 0;
+}
+
 }  // namespace
+
+CombatPilot::CombatPilot(GameTest& game) : Pilot(game), game_(game) {
+  isDangerous = [this](Vec2 place) { return std::ranges::any_of(guns_, [&](const auto& gun) { return gun && Covers(*gun, place); }); };
+}
 
 void CombatPilot::FlyLevel() {
   AwaitShip();
@@ -64,7 +74,9 @@ void CombatPilot::FlyLevel() {
 }
 
 void CombatPilot::AwaitShip() {
-  game_.RunUntil([] { return STATE::goPlayer && STATE::YouAreLanded; }, "the ship's settling");
+  for (const char* key : {"Space", "LeftControl", "Return"}) game_.Drive(fmt::format("up {}", key));
+  WaitUntil([] { return STATE::goPlayer && STATE::YouAreLanded; }, "the ship's settling");
+  for (const auto* gun : FindComponents<GroundCrustGunBase1Controller>()) guns_.emplace_back(gun->Object());
 }
 
 void CombatPilot::Attack(SceneObject& object) {
@@ -89,7 +101,8 @@ void CombatPilot::Attack(SceneObject& object) {
 
 void CombatPilot::Visit(const SceneObject& pad) {
   LandBelow(pad.Position() + 4.0f * kUp);
-  WaitUntil([] { return STATE::YouAreLandedTime > LandedUponSensor::RequisiteDwellTime + 0.5f; }, "the pad's answer");
+  const float departure = Clock::Time() + LandedUponSensor::RequisiteDwellTime + 0.7f;
+  WaitUntil([&] { return Clock::Time() > departure; }, "the pad's answer");
 }
 
 SceneObject& CombatPilot::GoalPad() {

@@ -8,7 +8,7 @@ namespace skyhook {
 /// Flies and fights the Combat level that has just begun, by a player's inputs alone.
 class CombatPilot : public Pilot {
  public:
-  explicit CombatPilot(GameTest& game) : Pilot(game), game_(game) {}
+  explicit CombatPilot(GameTest& game);
 
   /// Destroys every target, in the order of the level's file, and lands on the goal. On television it refuels on the
   /// way. It returns once the after-action report is open.
@@ -28,6 +28,7 @@ class CombatPilot : public Pilot {
   void RefuelBefore(const SceneObject& target);
 
   GameTest& game_;
+  std::vector<Ref<SceneObject>> guns_;
 };
 
 }  // namespace skyhook

@@ -52,7 +52,7 @@ Vec2 Pilot::Velocity() { return STATE::goPlayer->RequireComponent<Rigidbody>().V
 void Pilot::FlyTo(Vec2 place) {
   // A landed ship is too near the ground to plan from.
   const float climb = std::max(kApproachHeight - 1 - HeightAboveGround(Position()), 0.0f);
-  const std::vector<RoutePoint> route = PlanRoute(Position() + Vec2(0, climb), place);
+  const std::vector<RoutePoint> route = PlanRoute(Position() + Vec2(0, climb), place, isDangerous);
   const auto ahead = [&](size_t index) { return route[std::min(index, route.size() - 1)]; };
   const auto distanceTo = [&](size_t index) { return Length(ahead(index).position - Position()); };
 

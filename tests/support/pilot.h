@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "support/route.h"
 #include "support/ship_hands.h"
 
 namespace skyhook {
@@ -34,6 +35,9 @@ class Pilot {
 
   /// Called before each frame: the place to fire weapons or take pictures.
   std::function<void()> beforeFrame;
+
+  /// What `FlyTo` steers clear of, besides the scenery.
+  DangerTest isDangerous;
 
  private:
   void RepeatUntil(const std::function<bool()>& done, std::string_view awaited, const std::function<void()>& frame);

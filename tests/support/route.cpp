@@ -18,6 +18,8 @@ constexpr size_t kMostCells = 60'000;
 /// The grades of room that a cell can have, from all that is wanted to the least that will do.
 constexpr std::array kClearances{9.0f, 7.0f, 5.5f, 4.0f, 2.8f};
 
+constexpr float kDangerTightness = 3;
+
 using Cell = std::pair<int, int>;
 
 struct Visit {
@@ -40,7 +42,7 @@ float ClearanceAt(Vec2 point) {
 }  // namespace
 
 // An A* search from the goal backwards, so that the goal is the middle of a cell and the route reads off forwards.
-std::vector<RoutePoint> PlanRoute(Vec2 from, Vec2 to) {
+std::vector<RoutePoint> PlanRoute(Vec2 from, Vec2 to, const DangerTest& isDangerous) {
   const auto middle = [&](Cell cell) { return to + Vec2(cell.first, cell.second) * kCellSize; };
   const Cell goal{0, 0};
   std::map<Cell, Visit> visits{{goal, {ClearanceAt(to), 0, goal}}};
@@ -65,7 +67,7 @@ std::vector<RoutePoint> PlanRoute(Vec2 from, Vec2 to) {
       Visit& visit = entry->second;
       if (isNew) visit.clearance = ClearanceAt(middle(next));
       if (visit.clearance == 0) continue;
-      const float tightness = kClearances.front() / visit.clearance;
+      const float tightness = kClearances.front() / visit.clearance + (isDangerous && isDangerous(middle(next)) ? kDangerTightness : 0);
       const float cost = visits[cell].cost + Length(middle(next) - middle(cell)) * tightness * tightness;
       if (cost >= visit.cost) continue;
       visit.cost = cost;

@@ -81,7 +81,7 @@ void combat_afteractionreport::OnGui() {
 
 void combat_afteractionreport::OfferRetry(const Rect& rect) {
   if (!COMBAT::AnyMoreLevels()) {
-    DrawMenuPanel(rect);
+    DrawMenuPanel(rect.Inset(-0.025f * MR::W(), 0));
     Gui::Label(rect, "All combat missions\nare completed!", OurStyles::LABELCJ(14));
   } else if (ChoiceButton(rect, kRetry, configure::hasKB() ? "(R)ETRY" : "RETRY")) {
     DoRetry();

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace skyhook {
+
+void RegisterWeapons();
+
+}  // namespace skyhook

@@ -30,7 +30,8 @@ class CombatTest : public GameTest {
   void PlayOn(const std::string& objects, const std::string& options = "") {
     AddData("Scenes/proving_ground.scene.yaml", "- {name: PlayerSpawn}\n" + objects);
     AddData("CombatLevels/Test.asset.yaml",
-            "{type: CombatSceneInformationBlob, DisplayName: Test, Scenes: [proving_ground, combatscene_skyhook_lighting]}");
+            "{type: CombatSceneInformationBlob, DisplayName: Test, Scenes: [proving_ground, "
+            "combatscene_skyhook_lighting]}");
     Launch(options);
     Play(0);
   }

@@ -17,7 +17,8 @@ class CrustTest : public CombatTest {
  protected:
   /// The side that the top of each slab faces.
   std::vector<Vec3> TopsOf(const std::string& fields, const std::string& points) {
-    OpenScene(fmt::format("- {{components: [GroundCrustRealizer, GroundCrustGizmo: {{{}}}], children: [{}]}}", fields, points));
+    OpenScene(fmt::format("- {{components: [GroundCrustRealizer, GroundCrustGizmo: {{{}}}], children: [{}]}}", fields,
+                          points));
     std::vector<Vec3> tops;
     for (const BoxCollider* slab : FindComponents<BoxCollider>()) tops.push_back(slab->Object().Up());
     return tops;

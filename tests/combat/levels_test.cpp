@@ -98,7 +98,9 @@ TEST_F(CombatLevelTest, TheBarrierKillsWhileItsGeneratorStands) {
   Play(kGlassCeiling);
   pilot_.AwaitShip();
   pilot_.FlyTo({55, 16});
-  EXPECT_THROW(pilot_.HoverUntil({55, -10}, [] { return Pilot::Position().y < -5; }, "the crater"), std::runtime_error);
+  EXPECT_THROW(pilot_.HoverUntil(
+                   {55, -10}, [] { return Pilot::Position().y < -5; }, "the crater"),
+               std::runtime_error);
   EXPECT_TRUE(STATE::YouAreDead());
   EXPECT_NEAR(STATE::PlayerFinalPosition.y, 6, 2);
 }
@@ -114,7 +116,8 @@ TEST_F(CombatLevelTest, AShotEndsTheFlightAndPlayAgainStartsTheLevelAfresh) {
   const Vec2 inRange = Vec2(FindObject("First gun")->Position()) + Vec2(0, 12);
   const auto loiter = [&] {
     pilot_.FlyTo(inRange);
-    pilot_.HoverUntil(inRange, [] { return false; }, "the hit");
+    pilot_.HoverUntil(
+        inRange, [] { return false; }, "the hit");
   };
   EXPECT_THROW(loiter(), std::runtime_error);
   ASSERT_TRUE(STATE::YouAreDead());

@@ -39,7 +39,9 @@ TEST_F(CombatProgressTest, LevelsGoByOrderingThenByAssetNameAndPreviewsNeedTheSw
   add("Banana", "Ordering: 1, DisplayName: A");
   add("apple", "Ordering: 1, DisplayName: Z");
   add("zebra", "Ordering: -5, DisplayName: First, IsPreview: true");
-  const auto firstThree = [] { return std::vector{COMBAT::GetLevelName(0), COMBAT::GetLevelName(1), COMBAT::GetLevelName(2)}; };
+  const auto firstThree = [] {
+    return std::vector{COMBAT::GetLevelName(0), COMBAT::GetLevelName(1), COMBAT::GetLevelName(2)};
+  };
 
   EXPECT_THAT(firstThree(), ElementsAre("Z", "A", "Bombing Range"));
   CBM::Combat::EnableDebugLevels().SetbValue(true);
@@ -94,7 +96,8 @@ TEST_F(CombatProgressTest, KeysAndTapsChooseAmongTheUnlockedLevels) {
     Drive(fmt::format("tap {}", key));
     EXPECT_EQ(COMBAT::CombatLevelCursor(), cursor);
   }
-  for (const char* row : {"Head Office", "Head Office", "Hostile", "Bombing", "Hostile"}) Drive(fmt::format("press {}", row));
+  for (const char* row : {"Head Office", "Head Office", "Hostile", "Bombing", "Hostile"})
+    Drive(fmt::format("press {}", row));
   RunSeconds(0.6f);
   Drive("press Hostile");
   EXPECT_EQ(StartedLevel(), -1) << "no two quick taps were on one open row";
@@ -147,8 +150,11 @@ TEST_F(CombatProgressTest, TheReportWaitsASecondAndThenRetriesOrGoesOn) {
     const char* input;
     int started;
   };
-  for (const auto [completed, input, started] :
-       {Case{1, "tap R", 1}, {1, "tap Return", 2}, {1, "press (R)ETRY", 1}, {1, "press NEXT", 2}, {5, "press RETRY", 5}}) {
+  for (const auto [completed, input, started] : {Case{1, "tap R", 1},
+                                                 {1, "tap Return", 2},
+                                                 {1, "press (R)ETRY", 1},
+                                                 {1, "press NEXT", 2},
+                                                 {5, "press RETRY", 5}}) {
     OpenReport(completed);
     RunSeconds(0.7f);
     Drive("tap Return");

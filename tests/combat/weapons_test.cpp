@@ -121,7 +121,8 @@ TEST_F(WeaponsTest, ATargetPaysWhatItsTopObjectIsWorthAndOnlyOnce) {
 class GunBaseTest : public WeaponsTest {
  protected:
   void Place(const std::string& fields, const std::string& others = "") {
-    OpenScene("- {template: Prefabs/Combat/Bodies/GunBase, components: [GroundCrustGunBase1Controller: {" + fields + "}]}\n" + others);
+    OpenScene("- {template: Prefabs/Combat/Bodies/GunBase, components: [GroundCrustGunBase1Controller: {" + fields +
+              "}]}\n" + others);
   }
 
   static float Aim() { return DeltaAngle(0, FindObject("pivot")->EulerAngles().z); }
@@ -138,7 +139,8 @@ TEST_F(GunBaseTest, StandsStillThroughAVolleyAndFiresAlongItsBarrel) {
   RunSeconds(1.65f);
   EXPECT_EQ(Aim(), aim);
   ASSERT_THAT(Projectiles(), SizeIs(3));
-  for (const Ballistic* shot : Projectiles()) EXPECT_THAT(shot->velocity, IsNear(Euler(0, 0, aim) * kUp * 10.0f, 0.01f));
+  for (const Ballistic* shot : Projectiles())
+    EXPECT_THAT(shot->velocity, IsNear(Euler(0, 0, aim) * kUp * 10.0f, 0.01f));
   RunSeconds(0.3f);
   EXPECT_NE(Aim(), aim);
   EXPECT_NEAR(Aim(), aim, 16);

@@ -42,7 +42,8 @@ bool WouldHit(const SceneObject& target, float speed) {
   constexpr float kStep = 0.1f;
   for (float seconds = 0; seconds < PlayerWeaponLauncher::kProjectileSeconds; seconds += kStep) {
     velocity += PlayerWeaponLauncher::kProjectileGravity * kStep;
-    const auto hit = Physics::Raycast(position, velocity, Length(velocity) * kStep, {.layers = ~LayerMask(MyLayers::Player())});
+    const auto hit =
+        Physics::Raycast(position, velocity, Length(velocity) * kStep, {.layers = ~LayerMask(MyLayers::Player())});
     if (hit) return hit->collider.Object().IsWithin(target);
     position += velocity * kStep;
   }
@@ -57,7 +58,9 @@ bool Covers(const SceneObject& gun, Vec2 place) {
 }  // namespace
 
 CombatPilot::CombatPilot(GameTest& game) : Pilot(game), game_(game) {
-  isDangerous = [this](Vec2 place) { return std::ranges::any_of(guns_, [&](const auto& gun) { return gun && Covers(*gun, place); }); };
+  isDangerous = [this](Vec2 place) {
+    return std::ranges::any_of(guns_, [&](const auto& gun) { return gun && Covers(*gun, place); });
+  };
 }
 
 void CombatPilot::FlyLevel() {
@@ -82,7 +85,8 @@ void CombatPilot::AwaitShip() {
 void CombatPilot::Attack(SceneObject& object) {
   const Ref<SceneObject> target = object;
   const bool hanging = target->Up().y < 0;
-  const float speed = hanging ? CBM::Combat::PlayerBulletVelocity().fValue() : -CBM::Combat::PlayerBombVelocity().fValue();
+  const float speed =
+      hanging ? CBM::Combat::PlayerBulletVelocity().fValue() : -CBM::Combat::PlayerBombVelocity().fValue();
   const char* key = hanging ? "LeftControl" : configure::TV() ? "Return" : "Space";
   const Vec2 place = FiringPlace(*target);
   FlyTo(place);

@@ -67,7 +67,8 @@ std::vector<RoutePoint> PlanRoute(Vec2 from, Vec2 to, const DangerTest& isDanger
       Visit& visit = entry->second;
       if (isNew) visit.clearance = ClearanceAt(middle(next));
       if (visit.clearance == 0) continue;
-      const float tightness = kClearances.front() / visit.clearance + (isDangerous && isDangerous(middle(next)) ? kDangerTightness : 0);
+      const float tightness =
+          kClearances.front() / visit.clearance + (isDangerous && isDangerous(middle(next)) ? kDangerTightness : 0);
       const float cost = visits[cell].cost + Length(middle(next) - middle(cell)) * tightness * tightness;
       if (cost >= visit.cost) continue;
       visit.cost = cost;

@@ -9,7 +9,8 @@
 namespace skyhook {
 
 /// A player's hands on the controls of `STATE::goPlayer`. Two engines are worked by fingers on a touch screen, by the
-/// controller on television and by keys elsewhere, one engine by a finger on the slider, and the turn-and-thrust ship by keys.
+/// controller on television and by keys elsewhere, one engine by a finger on the slider, and the turn-and-thrust ship
+/// by keys.
 class ShipHands {
  public:
   explicit ShipHands(GameTest& game) : game_(game) {}

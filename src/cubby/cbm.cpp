@@ -15,27 +15,27 @@ constexpr std::string_view kAllCubbysAsset = "AllCubbys";
 
 Ref<CBM> instance;
 bool dirty = false;
-bool shuttingDown = false;
+bool disabled = false;
 
 }  // namespace
 
 CBM& CBM::I() { return instance ? *instance : SceneObject::Create("CubbyManager(CBM.I)").AddComponent<CBM>(); }
 
 Cubby& CBM::Cell(std::string_view fullName) {
-  Cubby* cubby = I().Get(fullName, fullName == kUserIntent);
+  Cubby* cubby = I().Get(fullName, fullName == s_UserIntent);
   if (!cubby) throw std::runtime_error(fmt::format("there is no cell \"{}\"", fullName));
   return *cubby;
 }
 
 bool CBM::Knows(std::string_view fullName) {
-  if (fullName == kUserIntent) return true;
+  if (fullName == s_UserIntent) return true;
   if (instance) return instance->cubbys_.contains(fullName);
   const auto collection = Resources::Find<CubbyCollection>(kAllCubbysAsset);
   return collection && std::ranges::count(collection->Mappings, fullName, &Cubby::FullName) > 0;
 }
 
 void CBM::SetDirty() { dirty = true; }
-bool CBM::ShuttingDown() { return shuttingDown; }
+bool CBM::shuttingDown() { return disabled; }
 
 void CBM::ResetDictionaryIfRunning() {
   if (!instance) return;
@@ -53,6 +53,10 @@ Cubby* CBM::Get(std::string_view fullName, bool add) {
   Log::Error("CBM.Get(): Cubby '{}' does not exist. Set Add = true to add at runtime.", fullName);
   Log::Warning("(Perhaps you need to select a Cubby and do 'CODEGEN' from its inspector panel?)");
   return nullptr;
+}
+
+void CBM::SaveIfDirty() const {
+  if (std::exchange(dirty, false)) WriteToPreferenceStore();
 }
 
 void CBM::WriteToPreferenceStore() const {
@@ -81,6 +85,7 @@ void CBM::ResetSavedCells() {
 void CBM::OnCreate() {
   if (instance) return Destroy(*this);
   instance = this;
+  disabled = false;
   Scenes::KeepAcrossLoads(Object());
   if (const auto collection = Resources::Find<CubbyCollection>(kAllCubbysAsset)) {
     for (const Cubby& design : collection->Mappings) Register(design);
@@ -89,7 +94,7 @@ void CBM::OnCreate() {
 
 void CBM::OnDisable() {
   if (instance.Get() != this) return;
-  shuttingDown = true;
+  disabled = true;
   WriteToPreferenceStore();
 }
 
@@ -99,10 +104,6 @@ Cubby& CBM::Register(const Cubby& design) {
   if (isNew) inOrder_.push_back(&cubby);
   cubby.LoadPersistent();
   return cubby;
-}
-
-void CBM::SaveIfDirty() const {
-  if (std::exchange(dirty, false)) WriteToPreferenceStore();
 }
 
 void CBMConfigure::Configure() {

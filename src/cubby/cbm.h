@@ -21,7 +21,7 @@ class CubbyCollection : public DataAsset {
 /// cells in the preferences. Game code goes through the accessors: `CBM::Combat::PlayerFuelAmount().fValue()`.
 class CBM : public Component {
  public:
-  static constexpr std::string_view kUserIntent = "UserIntent";
+  static constexpr std::string_view s_UserIntent = "UserIntent";
 
 #define CUBBY(accessor, fullName) \
   static Cubby& accessor() { return Cell(fullName); }
@@ -41,7 +41,9 @@ class CBM : public Component {
 
   /// Has the saved cells written at the end of the frame.
   static void SetDirty();
-  static bool ShuttingDown();
+
+  /// Whether the registry has been disabled, which is how a run ends.
+  static bool shuttingDown();
 
   /// Makes a running registry forget its cells.
   static void ResetDictionaryIfRunning();
@@ -49,6 +51,7 @@ class CBM : public Component {
   /// An unknown name gives a new empty cell with `add`; without, it is logged and gives null.
   Cubby* Get(std::string_view fullName, bool add = false);
 
+  void SaveIfDirty() const;
   void WriteToPreferenceStore() const;
   void ClearAllToInitialValue(bool callOnChanged);
 
@@ -61,7 +64,6 @@ class CBM : public Component {
   void OnDisable() override;
 
   Cubby& Register(const Cubby& design);
-  void SaveIfDirty() const;
 
   std::map<std::string, Cubby, std::less<>> cubbys_;
   std::vector<Cubby*> inOrder_;

@@ -48,45 +48,45 @@ void Cubby::Describe(Fields<Cubby>& fields) {
 }
 
 void Cubby::SetValue(std::string text) {
-  if (DebugLogging) Log::Info("Cubby {} changed: '{}' to '{}'", FullName, text_, text);
+  if (DebugLogging) Log::Info("Cubby {} changed: '{}' to '{}'", FullName, TheData, text);
   if (DebugBreak) Log::Warning("Cubby {}: set to DebugBreak", FullName);
-  text_ = std::move(text);
+  TheData = std::move(text);
   // Before the listeners, so that one that throws cannot keep the value from being saved.
   if (Save) CBM::SetDirty();
   Poke();
 }
 
-int Cubby::iValue() const { return ParseInt(text_).value_or(0); }
-float Cubby::fValue() const { return CubbyFormatting::FloatFromHexString(text_); }
-double Cubby::dValue() const { return CubbyFormatting::DoubleFromHexString(text_); }
+int Cubby::iValue() const { return ParseInt(TheData).value_or(0); }
+float Cubby::fValue() const { return CubbyFormatting::FloatFromHexString(TheData); }
+double Cubby::dValue() const { return CubbyFormatting::DoubleFromHexString(TheData); }
 
 void Cubby::SetiValue(int value) { SetValue(std::to_string(value)); }
 void Cubby::SetfValue(float value) { SetValue(CubbyFormatting::FloatToHexString(value)); }
 void Cubby::SetdValue(double value) { SetValue(CubbyFormatting::DoubleToHexString(value)); }
 
 Vec2 Cubby::v2Value() const {
-  const std::vector<float> xy = ReadFloats(text_, 2);
+  const std::vector<float> xy = ReadFloats(TheData, 2);
   return xy.empty() ? Vec2(0) : Vec2(xy[0], xy[1]);
 }
 
 Vec3 Cubby::v3Value() const {
-  const std::vector<float> xyz = ReadFloats(text_, 3);
+  const std::vector<float> xyz = ReadFloats(TheData, 3);
   return xyz.empty() ? kZero : Vec3(xyz[0], xyz[1], xyz[2]);
 }
 
 Quat Cubby::qValue() const {
-  const std::vector<float> xyzw = ReadFloats(text_, 4);
+  const std::vector<float> xyzw = ReadFloats(TheData, 4);
   return xyzw.empty() ? kNoRotation : Quat(xyzw[3], xyzw[0], xyzw[1], xyzw[2]);
 }
 
 Color Cubby::colorValue() const {
-  if (const std::vector<float> rgb = ReadFloats(text_, 3); !rgb.empty()) return {rgb[0], rgb[1], rgb[2]};
-  const std::vector<float> rgba = ReadFloats(text_, 4);
+  if (const std::vector<float> rgb = ReadFloats(TheData, 3); !rgb.empty()) return {rgb[0], rgb[1], rgb[2]};
+  const std::vector<float> rgba = ReadFloats(TheData, 4);
   return rgba.empty() ? kMagenta : Color{rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 
 Rect Cubby::rValue() const {
-  const std::vector<float> box = ReadFloats(text_, 4);
+  const std::vector<float> box = ReadFloats(TheData, 4);
   return box.empty() ? Rect{} : Rect{box[0], box[1], box[2], box[3]};
 }
 
@@ -97,7 +97,7 @@ void Cubby::SetcolorValue(Color value) { SetValue(WriteFloats({value.r, value.g,
 void Cubby::SetrValue(Rect value) { SetValue(WriteFloats({value.x, value.y, value.width, value.height})); }
 
 void Cubby::SetValueIfDifferent(std::string text) {
-  if (text != text_) SetValue(std::move(text));
+  if (text != TheData) SetValue(std::move(text));
 }
 
 void Cubby::SetiValueIfDifferent(int value) {
@@ -133,7 +133,7 @@ void Cubby::SetArrayLength(int length) {
   if (length < 0) throw std::invalid_argument("an array's length cannot be negative");
   std::vector<std::string> elements = GetArray();
   elements.resize(length);
-  text_ = ArrayJoin(elements);
+  TheData = ArrayJoin(elements);
 }
 
 std::string Cubby::GetArrayValue(int index) const {
@@ -164,7 +164,7 @@ void Cubby::PopOnChanged() {
 }
 
 void Cubby::LoadPersistent() {
-  text_ = InitialValue;
+  TheData = InitialValue;
   if (Save) SetValue(Preferences::GetString(PreferenceKey(), InitialValue));
 }
 
@@ -172,7 +172,7 @@ std::string Cubby::PreferenceKey() const { return std::string(kPreferenceStorePr
 
 std::string Cubby::ToString() const {
   return Format("[Cubby: name={0}, FullName={1}, Value={2}, iValue={3}, fValue={4}, bValue={5}]",
-                Split(FullName, '/').back(), FullName, text_, iValue(), fValue(), bValue());
+                Split(FullName, '/').back(), FullName, TheData, iValue(), fValue(), bValue());
 }
 
 }  // namespace skyhook

@@ -30,7 +30,7 @@ class Cubby {
 
   static void Describe(Fields<Cubby>& fields);
 
-  const std::string& Value() const { return text_; }
+  const std::string& Value() const { return TheData; }
   void SetValue(std::string text);
 
   // The typed views parse the text on every read. What does not parse reads as 0, and a bool is an int that is not 0.
@@ -84,7 +84,7 @@ class Cubby {
   static std::vector<std::string> ArraySplit(std::string_view text);
   static std::string ArrayJoin(const std::vector<std::string>& elements);
   static std::string ArrayAppend(std::string text, std::string_view entry);
-  std::vector<std::string> GetArray() const { return ArraySplit(text_); }
+  std::vector<std::string> GetArray() const { return ArraySplit(TheData); }
   void SetArray(const std::vector<std::string>& elements) { SetValue(ArrayJoin(elements)); }
   int GetArrayLength() const { return static_cast<int>(GetArray().size()); }
 
@@ -108,6 +108,7 @@ class Cubby {
   std::string ToString() const;
 
   std::string FullName;  ///< the group's path and the cell's name, joined by "/"
+  std::string TheData;   ///< the text itself; writing it here tells nobody
   std::string InitialValue;
   bool Save = false;  ///< kept between runs
   std::string Comments;
@@ -118,7 +119,6 @@ class Cubby {
   Listeners OnChangedOnceOnly;
 
  private:
-  std::string text_;
   std::vector<Listeners> onChangedStack_;
 };
 

@@ -8,6 +8,7 @@
 #include "framework/input/register_input.h"
 #include "framework/lights/register_lights.h"
 #include "framework/overlays/register_overlays.h"
+#include "framework/overlays/sliding_message.h"
 #include "framework/playfield/register_playfield.h"
 #include "framework/product/configure.h"
 #include "framework/product/register_product.h"
@@ -34,6 +35,7 @@ void RegisterFramework() {
 
 void StartFramework() {
   SingletonContainer::BeginRun();
+  SlidingMessage::ResetSlot();
   Input::SetMouseIsFinger(configure::ReadFlavour() == Flavour::Touch);
 }
 

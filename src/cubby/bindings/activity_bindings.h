@@ -71,6 +71,7 @@ class CBBehaviourControl : public CubbyBinding {
 
 /// Destroys its object as soon as it is switched on.
 class CBDestroyOnTrue : public CubbySwitch {
+ private:
   void Apply() override {
     if (IsOn()) Destroy(Object());
   }

@@ -6,8 +6,9 @@ namespace skyhook {
 
 void AudioBinding::Prepare() {
   sources_.clear();
-  for (AudioSource* audio : Object().GetComponentsInChildren<AudioSource>())
+  for (AudioSource* audio : Object().GetComponentsInChildren<AudioSource>()) {
     sources_.push_back({audio, audio->Volume()});
+  }
 }
 
 void AudioBinding::Apply() {

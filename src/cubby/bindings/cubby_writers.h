@@ -11,6 +11,9 @@ class CBRandomIntervalPoker : public Component {
  public:
   static void Describe(Fields<CBRandomIntervalPoker>& fields);
 
+  /// Draws the time between this poke and the next.
+  void ChooseInterval();
+
   CubbyRef CubbyToPokeRandomly;
   float MinimumTimeInterval = 4;
   float MaximumTimeInterval = 15;
@@ -18,7 +21,6 @@ class CBRandomIntervalPoker : public Component {
  private:
   void OnStart() override { ChooseInterval(); }
   void OnFrame() override;
-  void ChooseInterval();
 
   float age_ = 0;
   float interval_ = 0;

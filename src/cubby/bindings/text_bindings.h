@@ -29,16 +29,19 @@ class TextBinding : public CubbyBinding {
 
 /// Shows the float view.
 class CBTextDisplayFloat : public TextBinding {
+ private:
   FormatArgument Shown() const override { return cubby->fValue(); }
 };
 
 /// Shows the int view.
 class CBTextDisplayInt : public TextBinding {
+ private:
   FormatArgument Shown() const override { return cubby->iValue(); }
 };
 
 /// Shows the cell's text.
 class CBTextDisplayString : public TextBinding {
+ private:
   FormatArgument Shown() const override { return cubby->Value(); }
 };
 

@@ -40,6 +40,7 @@ class CBRotationSetAxis : public RotationBinding {
 
 /// Turns to the quaternion view.
 class CBRotationSetQuaternion : public RotationBinding {
+ private:
   Quat Rotation() const override { return cubby->qValue(); }
 };
 

@@ -35,6 +35,7 @@ class CBImageSetFilled : public CubbyBinding {
 
 /// Enables and disables its object's button, text and image.
 class CBUIElementEnabled : public CubbySwitch {
+ private:
   void Prepare() override;
   void Apply() override;
 
@@ -43,6 +44,7 @@ class CBUIElementEnabled : public CubbySwitch {
 
 /// Makes its object's button interactable or not.
 class CBButtonSetInteractable : public CubbySwitch {
+ private:
   void Apply() override;
 };
 

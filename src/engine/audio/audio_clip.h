@@ -23,4 +23,9 @@ class AudioClip : public Resource {
   float length_ = 0;
 };
 
+struct FieldSource;
+
+/// A sound's path. One that is missing or damaged is logged and is silent, so that its scene still opens.
+void ReadField(const FieldSource& source, Asset<AudioClip>& clip);
+
 }  // namespace skyhook

@@ -28,8 +28,7 @@ int64_t FileTime(const DateTime& utc) {
 }  // namespace
 
 void EditorScreenshotTaker::PossiblyAttach(std::string appName) {
-  static bool tried = false;
-  if (std::exchange(tried, true) || !Application::IsEditor()) return;
+  if (!Application::IsEditor() || FindComponent<EditorScreenshotTaker>()) return;
   SceneObject& carrier = SceneObject::Create("EditorScreenshotTaker().PossiblyAttach();");
   carrier.AddComponent<EditorScreenshotTaker>().appName = std::move(appName);
   Scenes::KeepAcrossLoads(carrier);

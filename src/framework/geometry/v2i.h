@@ -41,8 +41,10 @@ struct v2i {
   std::string ToString() const { return Format("[v2i: i={0}, j={1}]", x, y); }
 
   /// The column and the row, by their other names.
-  int& i() { return x; }
-  int& j() { return y; }
+  int i() const { return x; }
+  int j() const { return y; }
+  void Seti(int column) { x = column; }
+  void Setj(int row) { y = row; }
 
   int x = 0;
   int y = 0;

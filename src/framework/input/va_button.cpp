@@ -78,8 +78,9 @@ void VAButton::MoveStick(Vec2 point) {
 }
 
 void VAButton::MoveFingerRing(Vec2 point) {
-  if (constrainFingerCenterWithinRing)
+  if (constrainFingerCenterWithinRing) {
     point = glm::clamp(point, r_button_ring_.Position(), r_button_ring_.Position() + r_button_ring_.Size());
+  }
   r_button_finger_ = Rect::Around(point, r_button_finger_.Size());
 }
 

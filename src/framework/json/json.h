@@ -13,12 +13,14 @@ namespace skyhook::JSON {
 /// Emitted with the reason for each empty result.
 inline Signal<std::string_view> ErrorEvent;
 
+inline void OnErrorEvent(std::string_view errorMessage) { ErrorEvent.Emit(errorMessage); }
+
 template <class T>
 std::string SerializeToJson(const T& data, bool usePrintableFormatting = false) {
   try {
     return ToJson(data).ToText(usePrintableFormatting);
   } catch (const JsonParseException& failure) {
-    ErrorEvent.Emit(failure.what());
+    OnErrorEvent(failure.what());
     return "";
   }
 }
@@ -30,14 +32,22 @@ std::optional<T> DeserializeFromJson(std::string_view text) {
     ReadJson(JsonValue::Parse(text), data);
     return data;
   } catch (const JsonParseException& failure) {
-    ErrorEvent.Emit(failure.what());
+    OnErrorEvent(failure.what());
     return std::nullopt;
   }
 }
 
-template <class T = JsonValue::Dictionary>
-std::optional<T> DeserializeFromJson(std::istream& stream) {
-  return DeserializeFromJson<T>(std::string(std::istreambuf_iterator<char>(stream), {}));
+/// As `DeserializeFromJson`, from a text or from the rest of a stream.
+template <class T, class Source>
+std::optional<T> GetTemplatedTypeForJson(Source&& source) {
+  if constexpr (std::derived_from<std::remove_reference_t<Source>, std::istream>) {
+    return DeserializeFromJson<T>(std::string(std::istreambuf_iterator<char>(source), {}));
+  } else {
+    return DeserializeFromJson<T>(source);
+  }
 }
+
+auto GetDictionaryForJson(auto&& source) { return GetTemplatedTypeForJson<JsonValue::Dictionary>(source); }
+auto GetListForJson(auto&& source) { return GetTemplatedTypeForJson<JsonValue::List>(source); }
 
 }  // namespace skyhook::JSON

@@ -6,8 +6,9 @@
 namespace skyhook {
 
 float FloatImporter(double number) {
-  if (std::abs(number) > std::numeric_limits<float>::max())
+  if (std::abs(number) > std::numeric_limits<float>::max()) {
     throw JsonParseException("a number is too large for a float");
+  }
   return static_cast<float>(number);
 }
 

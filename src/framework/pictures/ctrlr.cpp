@@ -1,10 +1,9 @@
 #include "framework/pictures/ctrlr.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/gui/gui.h"
-#include "engine/platform/screen.h"
+#include "framework/gui/mr.h"
 #include "framework/pictures/lazy_resource.h"
 
 namespace skyhook::CTRLR {
@@ -31,7 +30,7 @@ bool ShowsWholePad(Glyph glyph) { return glyph == UPDOWN || glyph == LEFTRIGHT |
 }  // namespace
 
 Rect GetRect(float x, float y, Glyph glyph) {
-  const float side = std::min(Screen::Size().x, Screen::Size().y) * SIZE * (ShowsWholePad(glyph) ? LARGER : 1);
+  const float side = MR::MINAXIS() * SIZE * (ShowsWholePad(glyph) ? LARGER : 1);
   return Rect::Around({x, y}, {side, side});
 }
 

@@ -1,13 +1,13 @@
 #include "framework/product/product_configuration.h"
 
-#include "engine/preferences/preferences.h"
 #include "framework/product/configure.h"
 #include "framework/settings/statistics.h"
+#include "framework/settings/stored.h"
 
 namespace skyhook::ProductConfiguration {
 namespace {
 
-constexpr std::string_view s_EnableEverything = "EnableEverything20181021";
+constexpr Stored s_EnableEverything{"EnableEverything20181021", false};
 
 bool PlayedTheOtherModes() {
   return Statistics::GetCriticalMassTotalPlayCount() > 0 && Statistics::GetSkyhookPlayCountAll() > 0 &&
@@ -16,11 +16,11 @@ bool PlayedTheOtherModes() {
 
 }  // namespace
 
-bool EnableEverything() { return Preferences::GetInt(s_EnableEverything) != 0; }
+bool EnableEverything() { return s_EnableEverything.Get(); }
 
 void SetEnableEverything(bool enabled) {
   onEnableEverythingWrite.Emit();
-  Preferences::SetInt(s_EnableEverything, enabled);
+  s_EnableEverything.Set(enabled);
 }
 
 bool Lander2DUnlocked() { return configure::hasTouch() && (EnableEverything() || PlayedTheOtherModes()); }

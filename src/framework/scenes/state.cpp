@@ -45,7 +45,7 @@ SceneObject* FindChild(SceneObject& root, std::string_view name) {
 }
 
 void AnnounceNewUnlock(std::string_view gameType, int available) {
-  if (available > kDifficultyCount) return;
+  if (available < 1 || available > kDifficultyCount) return;
   const auto newest = static_cast<SkyhookDifficultyType>(available - 1);
   UnlockMessage = Format("Unlocked New Game Mode:\n{0} {1}!", newest, gameType);
 }

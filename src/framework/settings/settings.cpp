@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "cubby/cbm.h"
 #include "framework/product/configure.h"
@@ -101,7 +102,8 @@ bool OnlyOnePossibility() {
 void UnlockAppropriateNextDifficulty() {
   const int engines = EngineCount();
   const int available = MaxDifficultyAvailable(engines);
-  if (static_cast<int>(SkyhookDifficulty()) < available - 1) return;
+  const bool flownAtHighest = static_cast<int64_t>(SkyhookDifficulty()) + 1 >= available;
+  if (!flownAtHighest || available == std::numeric_limits<int>::max()) return;
   if (engines == 1) {
     SetAvailableSingleEngineDifficulties(available + 1);
   } else if (engines == 2) {

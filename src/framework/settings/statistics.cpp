@@ -94,7 +94,7 @@ void IncMissionsFailed(int fatalities) {
 }
 
 int TotalRescueesRescued() {
-  if (!Preferences::HasKey(kRescued.key)) kRescued.Set(GetSkyhookPlayCountAll() * kEstimatedRescueesPerMission);
+  if (!Preferences::HasKey(kRescued.key)) kRescued.Set(GetTotalSkyhookPlayCounts() * kEstimatedRescueesPerMission);
   return kRescued.Get();
 }
 

@@ -14,6 +14,7 @@ void IncSkyhookPlayCount(int engines, SkyhookDifficultyType difficulty, int resc
 
 /// Over both engine counts and all difficulties.
 int GetSkyhookPlayCountAll();
+inline int GetTotalSkyhookPlayCounts() { return GetSkyhookPlayCountAll(); }
 
 int GetCriticalMassTotalPlayCount();
 void SetCriticalMassTotalPlayCount(int count);

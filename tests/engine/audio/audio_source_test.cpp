@@ -78,5 +78,19 @@ TEST_F(AudioSourceTest, MissingAndDamagedClipsAreLoggedAndSilent) {
   }
 }
 
+TEST_F(AudioSourceTest, ASceneOpensWithoutItsMissingAndDamagedClips) {
+  AddData("text.ogg", "This is no sound.");
+  OpenScene(R"(
+- components: [AudioSource: {clip: missing, playOnEnable: true}]
+- components: [AudioSource: {clip: text, playOnEnable: true}]
+- components: [AudioSource: {clip: Sounds/bump1, playOnEnable: true}]
+)");
+  std::vector<bool> playing;
+  for (const AudioSource* source : FindComponents<AudioSource>()) playing.push_back(source->IsPlaying());
+  EXPECT_THAT(playing, testing::ElementsAre(false, false, true));
+  EXPECT_THAT(TakeErrors(),
+              testing::IsSupersetOf({testing::HasSubstr("fixture.scene.yaml:2"), testing::HasSubstr("text.ogg")}));
+}
+
 }  // namespace
 }  // namespace skyhook

@@ -7,6 +7,7 @@
 #include "framework/gui/orientation_change_sensor.h"
 #include "framework/gui/our_styles.h"
 #include "framework/gui/ui_effects.h"
+#include "framework/scenes/state.h"
 #include "support/game_test.h"
 
 namespace skyhook {
@@ -78,6 +79,31 @@ TEST_F(UIEffectsTest, CaptionsTakeTurnsEvenWhilePaused) {
   for (const auto& [seconds, alpha] : {std::pair(0.2f, 0.5f), {1, 1}, {2.2f, 0.5f}, {3, 0}, {4.1f, 0.25f}}) {
     RunSeconds(seconds - Clock::UnscaledTime());
     EXPECT_NEAR(UIEffects::CrossFade2Alphas(2), alpha, 1e-3) << seconds;
+  }
+}
+
+/// Two outlined rows, with the cursor on the first.
+class CursorMenu : public Component {
+ private:
+  void OnGui() override {
+    for (const int item : {0, 1}) {
+      const Rect row = MR::SR(0, 0.5f * static_cast<float>(item), 1, 0.2f);
+      STATE::AdjustGUIForCTRLRCursor(row, item, 0);
+      STATE::GUILabelOutline(row, "Row", OurStyles::LABELCJ(14));
+    }
+  }
+};
+
+TEST_F(UIEffectsTest, OnlyAControllersCursorMakesItsRowGreenAndSwell) {
+  for (const bool controller : {false, true}) {
+    Launch(controller ? "--flavour tv" : "--flavour pc");
+    SceneObject::Create("Menu").AddComponent<CursorMenu>();
+    RunFrames(8);  // to the top of the first swell
+    const std::vector<DrawnText> rows = DrawList::Texts();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].color, controller ? kGreen : kWhite);
+    EXPECT_EQ(rows[1].color, kWhite);
+    EXPECT_NEAR(rows[0].bounds.width / rows[1].bounds.width, controller ? 1.1f : 1, 0.01f);
   }
 }
 

@@ -40,7 +40,7 @@ TEST_F(JsonTest, RecordsKeepTheirOrderAndFloatsTheirExactValue) {
 
   std::istringstream indented(JSON::SerializeToJson(scores, true));
   EXPECT_THAT(indented.str(), testing::HasSubstr("\n    \"new\""));
-  EXPECT_EQ(JSON::DeserializeFromJson<Scores>(indented), scores);
+  EXPECT_EQ(JSON::GetTemplatedTypeForJson<Scores>(indented), scores);
 }
 
 TEST_F(JsonTest, MembersMayBeUnknownOrMissing) {
@@ -50,7 +50,8 @@ TEST_F(JsonTest, MembersMayBeUnknownOrMissing) {
 
 TEST_F(JsonTest, UntypedValuesAndListsComeBackAsTheyWere) {
   const std::string text = R"({"z":[1,2.5,null,"x"],"a":{}})";
-  EXPECT_EQ(JSON::SerializeToJson(JSON::DeserializeFromJson(text).value()), text);
+  EXPECT_EQ(JSON::SerializeToJson(JSON::GetDictionaryForJson(text).value()), text);
+  EXPECT_EQ(JSON::SerializeToJson(JSON::GetListForJson("[[], true]").value()), "[[],true]");
   EXPECT_EQ(JSON::SerializeToJson(JSON::DeserializeFromJson<std::vector<std::optional<int>>>("[1, null]")), "[1,null]");
 }
 

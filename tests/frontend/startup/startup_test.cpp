@@ -1,4 +1,6 @@
 #include "cubby/cbm.h"
+#include "engine/audio/audio.h"
+#include "engine/base/clock.h"
 #include "engine/preferences/preferences.h"
 #include "framework/settings/settings.h"
 #include "frontend/frontend_test.h"
@@ -27,6 +29,15 @@ TEST_F(StartupTest, OnlyTheFirstLaunchStartsTheTutorialAndEveryLaunchIsCounted) 
   EXPECT_EQ(tutorials, 1);
   EXPECT_EQ(Scenes::ActiveName(), "skyhook_introduction");
   EXPECT_EQ(CBM::Statistics::AppLaunchCounter().iValue(), 2);
+}
+
+TEST_F(StartupTest, FromTheFirstSceneOnAPauseIsSilent) {
+  Open("zeroscene");
+  Open("mainmenu3");
+  EXPECT_EQ(Audio::ListenerVolume(), 1);
+  Clock::SetTimeScale(0);
+  RunFrames();
+  EXPECT_EQ(Audio::ListenerVolume(), 0);
 }
 
 TEST_F(StartupTest, ATelevisionLaunchTakesTheBrakeOff) {

@@ -23,6 +23,25 @@ std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(ch
 
 int Wrapped(int index, int count) { return (index % count + count) % count; }
 
+const stbi_uc* Bytes(const std::string& png) { return reinterpret_cast<const stbi_uc*>(png.data()); }
+
+/// Bottom row first; none when the picture is damaged.
+std::vector<Pixel> Decode(const std::string& png) {
+  int width = 0;
+  int height = 0;
+  const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> bytes(
+      stbi_load_from_memory(Bytes(png), static_cast<int>(png.size()), &width, &height, nullptr, kChannels),
+      &stbi_image_free);
+  if (!bytes) return {};
+
+  const size_t count = static_cast<size_t>(width) * height;
+  const auto* topRow = reinterpret_cast<const Pixel*>(bytes.get());
+  std::vector<Pixel> pixels;
+  pixels.reserve(count);
+  for (const Pixel* end = topRow + count; end != topRow; end -= width) pixels.insert(pixels.end(), end - width, end);
+  return pixels;
+}
+
 }  // namespace
 
 Pixel Pixel::From(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
@@ -34,20 +53,13 @@ Texture::Texture(int width, int height, Pixel fill) : width_(width), height_(hei
   pixels_.assign(static_cast<size_t>(width) * height, fill);
 }
 
-Asset<Texture> Texture::FromFile(const ResourceFile& file) {
-  int width = 0;
-  int height = 0;
-  const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> bytes(
-      stbi_load(file.location.c_str(), &width, &height, nullptr, kChannels), &stbi_image_free);
-  if (!bytes) throw DataError(fmt::format("{}: not a readable picture", file.path));
-
-  auto texture = std::make_shared<Texture>(width, height);
-  const auto* topDown = reinterpret_cast<const Pixel*>(bytes.get());
-  for (int y = 0; y < height; ++y) {
-    texture->SetPixels(0, height - 1 - y, width, std::span(topDown + static_cast<size_t>(y) * width, width));
+Texture::Texture(std::string png) : png_(std::move(png)) {
+  if (!stbi_info_from_memory(Bytes(png_), static_cast<int>(png_.size()), &width_, &height_, nullptr)) {
+    throw std::invalid_argument("not a readable picture");
   }
-  return texture;
 }
+
+Asset<Texture> Texture::FromFile(const ResourceFile& file) { return std::make_shared<Texture>(file.ReadBytes()); }
 
 Asset<Texture> Texture::Fallback() {
   if (Asset<Texture> picture = Resources::Find<Texture>("Textures/missing")) return picture;
@@ -59,14 +71,14 @@ void Texture::WritePng(const std::filesystem::path& file) const {
   const auto write = [](void* stream, void* data, int size) {
     static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), size);
   };
-  const Pixel* topRow = &pixels_[pixels_.size() - width_];
+  const Pixel* topRow = Pixels().last(width_).data();
   const bool encoded = stbi_write_png_to_func(write, &out, width_, height_, kChannels, topRow, -width_ * kChannels);
   out.close();
   if (!encoded || !out) throw std::runtime_error(fmt::format("cannot write the picture {}", file.string()));
 }
 
 Color Texture::GetPixel(int x, int y) const {
-  return pixels_[std::clamp(y, 0, height_ - 1) * width_ + std::clamp(x, 0, width_ - 1)].ToColor();
+  return Pixels()[std::clamp(y, 0, height_ - 1) * width_ + std::clamp(x, 0, width_ - 1)].ToColor();
 }
 
 Color Texture::GetPixelBilinear(float u, float v) const {
@@ -79,6 +91,13 @@ Color Texture::GetPixelBilinear(float u, float v) const {
   return Lerp(Lerp(at(0, 0), at(1, 0), share.x), Lerp(at(0, 1), at(1, 1), share.x), share.y);
 }
 
+std::vector<Pixel> Texture::CopyOfPixels() const {
+  if (!pixels_.empty()) return pixels_;
+  if (std::vector<Pixel> pixels = Decode(png_); !pixels.empty()) return pixels;
+  Log::Error("The picture {} is damaged", Name());
+  return std::vector(static_cast<size_t>(width_) * height_, Pixel::From(kMagenta));
+}
+
 void Texture::SetPixels(int x, int y, int width, std::span<const Pixel> block) {
   if (block.empty()) return;
   const int count = static_cast<int>(block.size());
@@ -86,9 +105,14 @@ void Texture::SetPixels(int x, int y, int width, std::span<const Pixel> block) {
     throw std::out_of_range("a block of pixels does not fit its texture");
   }
   for (int row = 0; row < count / width; ++row) {
-    std::copy_n(block.begin() + row * width, width, pixels_.begin() + (y + row) * width_ + x);
+    std::copy_n(block.begin() + row * width, width, Unpacked().begin() + (y + row) * width_ + x);
   }
   ++revision_;
+}
+
+std::vector<Pixel>& Texture::Unpacked() const {
+  if (pixels_.empty()) pixels_ = CopyOfPixels();
+  return pixels_;
 }
 
 void ReadField(const FieldSource& source, Asset<Texture>& texture) {

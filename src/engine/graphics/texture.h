@@ -23,6 +23,7 @@ struct Pixel {
 };
 
 /// A picture in memory, loaded from a PNG or made at run time. Row 0 is the bottom row, as v = 0 is the bottom edge.
+/// A PNG stays packed until its pixels are asked for, so most pictures take up room on the graphics card alone.
 class Texture : public Resource {
  public:
   static constexpr std::string_view kEnding = ".png";
@@ -31,6 +32,8 @@ class Texture : public Resource {
   static Asset<Texture> Fallback();
 
   Texture(int width, int height, Pixel fill = {});
+  /// Throws when the bytes do not begin as a PNG does. Damage further in is logged when it is come upon.
+  explicit Texture(std::string png);
 
   /// Throws when the file cannot be written.
   void WritePng(const std::filesystem::path& file) const;
@@ -43,7 +46,9 @@ class Texture : public Resource {
   Color GetPixel(int x, int y) const;
   /// The filtered colour at a texture coordinate; the picture repeats.
   Color GetPixelBilinear(float u, float v) const;
-  std::span<const Pixel> Pixels() const { return pixels_; }
+  std::span<const Pixel> Pixels() const { return Unpacked(); }
+  /// Leaves a packed picture packed.
+  std::vector<Pixel> CopyOfPixels() const;
 
   /// Replaces the block whose bottom left is (x, y) by `block`, `width` pixels to a row, bottom row first.
   void SetPixels(int x, int y, int width, std::span<const Pixel> block);
@@ -54,9 +59,13 @@ class Texture : public Resource {
   bool mipMapped = true;
 
  private:
-  int width_;
-  int height_;
-  std::vector<Pixel> pixels_;
+  std::vector<Pixel>& Unpacked() const;
+
+  int width_ = 0;
+  int height_ = 0;
+  std::string png_;
+  /// Empty while the picture is packed.
+  mutable std::vector<Pixel> pixels_;
   unsigned revision_ = 0;
 };
 

@@ -10,15 +10,15 @@ namespace skyhook {
 namespace {
 
 /// With alpha multiplied in, the colour of clear pixels cannot bleed into an edge when the picture is filtered.
-std::vector<Pixel> Premultiplied(std::span<const Pixel> pixels) {
-  std::vector<Pixel> result(pixels.begin(), pixels.end());
-  for (Pixel& pixel : result) {
+std::vector<Pixel> Premultiplied(std::vector<Pixel> pixels) {
+  for (Pixel& pixel : pixels) {
+    if (pixel.a == 255) continue;
     const auto dimmed = [alpha = pixel.a](int channel) {
       return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
     };
     pixel = {dimmed(pixel.r), dimmed(pixel.g), dimmed(pixel.b), pixel.a};
   }
-  return result;
+  return pixels;
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void GlTexture::Bind(const Texture& texture, TextureWrap wrap, TextureFilter fil
   if (revision_ != texture.Revision()) {
     revision_ = texture.Revision();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 Premultiplied(texture.Pixels()).data());
+                 Premultiplied(texture.CopyOfPixels()).data());
     if (texture.mipMapped) glGenerateMipmap(GL_TEXTURE_2D);
   }
   const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -4,6 +4,7 @@
 #include "cubby/cbm.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/ping_pong.h"
 #include "engine/base/random.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/primitives.h"
@@ -23,11 +24,6 @@ constexpr float kRestAfterVolley = 1;
 
 constexpr float kBurstRadius = 0.7f;
 constexpr float kBurstVolume = 0.25f;
-
-/// Runs from 0 up to `length` and back down as `value` grows.
-float PingPong(float value, float length) {
-  return length > 0 ? length - std::abs(Repeat(value, 2 * length) - length) : 0;
-}
 
 SceneObject& MakeShot(Vec3 position) {
   SceneObject& shot = CreatePrimitive(Primitive::Sphere);

@@ -4,12 +4,11 @@
 
 #include "cubby/cbm.h"
 #include "engine/base/clock.h"
-#include "framework/gui/mr.h"
 #include "framework/input/my_input.h"
-#include "framework/pictures/ctrlr.h"
 #include "framework/scenes/scene_names.h"
 #include "framework/scenes/state.h"
 #include "framework/sound/audio.h"
+#include "frontend/panels/menu_panel.h"
 
 namespace skyhook {
 namespace {
@@ -60,9 +59,7 @@ void mainmenu3::OnFrame() {
 
 void mainmenu3::OnGui() {
   MainMenuShell::OnGui();
-  if (!configure::TV()) return;
-  CTRLR::DrawControllerButton(MR::SR(0.45f, 0.93f, 0, 0).Center(), CTRLR::UPDOWN);
-  CTRLR::DrawControllerButton(MR::SR(0.55f, 0.93f, 0, 0).Center(), CTRLR::A);
+  if (configure::TV()) DrawControllerHints(CTRLR::UPDOWN);
 }
 
 void mainmenu3::OnUserIntent(const Cubby& intent) {

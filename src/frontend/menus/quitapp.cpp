@@ -24,7 +24,7 @@ void QuitConfirmation::DoQuit() {
   CallAfterDelay::Create(kQuitDelaySeconds, Application::Quit);
 }
 
-void QuitConfirmation::DoReturnToGame() {
+void QuitConfirmation::ReturnToMainMenu() {
   AUDIO::PlayAccept();
   STATE::GotoScene(mainmenu::s_Mainmenu2018);
 }
@@ -51,7 +51,7 @@ void quitapp_touch::OnGui() {
 
 void quitapp_tv::OnFrame() {
   const MyInput& input = *MyInput::Instance();
-  if (input.EscapeButtonDown() || input.Button2Down()) DoReturnToGame();
+  if (input.EscapeButtonDown() || input.Button2Down()) GotoMenu();
   if (input.AcceptButtonDown()) DoQuit();
 }
 

@@ -6,10 +6,12 @@ namespace skyhook {
 
 /// What the two screens that ask whether to quit have in common.
 class QuitConfirmation : public Component {
- protected:
+ public:
   /// Quits once the accept sound has had time to be heard.
   static void DoQuit();
-  static void DoReturnToGame();
+
+ protected:
+  static void ReturnToMainMenu();
 
  private:
   void OnStart() override;
@@ -17,6 +19,9 @@ class QuitConfirmation : public Component {
 
 /// Asks with two buttons, and also takes the answer from the keyboard.
 class quitapp_touch : public QuitConfirmation {
+ public:
+  static void DoReturnToGame() { ReturnToMainMenu(); }
+
  private:
   void OnFrame() override;
   void OnGui() override;
@@ -24,6 +29,9 @@ class quitapp_touch : public QuitConfirmation {
 
 /// Takes the answer from the controller. The question is the scene's.
 class quitapp_tv : public QuitConfirmation {
+ public:
+  static void GotoMenu() { ReturnToMainMenu(); }
+
  private:
   void OnFrame() override;
 };

@@ -32,6 +32,8 @@ bool ShowsErrors() {
   return Application::IsEditor() && (platform == Platform::Windows || platform == Platform::macOS);
 }
 
+const char* s_GameSKUFile() { return configure::TV() ? "skyhooktv.txt" : "skyhook.txt"; }
+
 std::string AddressOf(const std::string& file) { return OnlineSettings::Current().messages + file; }
 
 float Brightness(float time) {
@@ -45,7 +47,7 @@ MOTDStrings& MOTDStrings::Create() { return SceneObject::Create("MOTDStrings.Cre
 
 void MOTDStrings::OnStart() {
   FetchOnce("motd.txt");
-  FetchOnce(configure::TV() ? "skyhooktv.txt" : "skyhook.txt");
+  FetchOnce(s_GameSKUFile());
   if (Application::RunningPlatform() == Platform::iOS) FetchOnce("ios.txt");
   if (Application::RunningPlatform() == Platform::Android) FetchOnce("android.txt");
 }

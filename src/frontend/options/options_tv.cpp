@@ -3,9 +3,7 @@
 #include "framework/gui/mr.h"
 #include "framework/gui/our_styles.h"
 #include "framework/input/my_input.h"
-#include "framework/pictures/ctrlr.h"
 #include "framework/product/build_date.h"
-#include "framework/product/configure.h"
 #include "framework/scenes/escape.h"
 #include "framework/scenes/state.h"
 #include "framework/sound/audio.h"
@@ -22,7 +20,6 @@ void options_tv::OnStart() {
 }
 
 void options_tv::OnFrame() {
-  if (!configure::TV()) return;
   const MyInput& input = *MyInput::Instance();
   if (input.AxisY1GoUp()) MoveCursor();
   if (input.AxisY1GoDown()) MoveCursor();
@@ -52,8 +49,7 @@ void options_tv::OnGui() {
   drawRow(kEffects, 0.25f, options::DrawSFX);
   drawRow(kMusic, 0.42f, options::DrawBGM);
 
-  CTRLR::DrawControllerButton(MR::SR(0.45f, 0.93f, 0, 0).Center(), CTRLR::DPAD);
-  CTRLR::DrawControllerButton(MR::SR(0.55f, 0.93f, 0, 0).Center(), CTRLR::A);
+  DrawControllerHints(CTRLR::DPAD);
 }
 
 }  // namespace skyhook

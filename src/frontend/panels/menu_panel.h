@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/rect.h"
+#include "framework/pictures/ctrlr.h"
 
 namespace skyhook {
 
@@ -10,5 +11,8 @@ void DrawMenuPanel(const Rect& rect);
 
 /// For `OnGui`: draws the game's name as large as it fits.
 void DrawLogo(const Rect& room);
+
+/// For `OnGui`: draws, at the foot of a television's menu, the glyph of what moves the choice and that of accept.
+void DrawControllerHints(CTRLR::Glyph directions);
 
 }  // namespace skyhook

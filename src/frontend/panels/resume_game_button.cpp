@@ -21,9 +21,7 @@ Rect Row(float y) { return MR::SR(0.2f, y, 0.6f, 0.1f); }
 
 void DrawResumeButton(const Rect& rect) {
   if (Gui::Button(rect, "", OurStyles::BUTTONBASE(16))) ResumeGameButton::DoResume();
-  UIEffects::Wiggle(rect);
-  Gui::Label(rect, "RESUME GAME", OurStyles::LABELCJ(16));
-  Gui::ResetMatrix();
+  UIEffects::WigglingLabel(rect, "RESUME GAME", OurStyles::LABELCJ(16));
   if (configure::CTRLR()) CTRLR::DrawControllerButton(rect.XMax(), rect.YMax(), CTRLR::B);
 }
 

@@ -1,7 +1,7 @@
 #include "rescue/camera/cam_follow.h"
 
+#include "engine/base/chance.h"
 #include "engine/base/clock.h"
-#include "engine/base/random.h"
 #include "engine/gui/gui.h"
 #include "engine/physics/rigidbody.h"
 #include "framework/gui/mr.h"
@@ -25,7 +25,7 @@ constexpr float kLandedZoomPerSecond = 0.5f;
 constexpr float kLandedZoomSeconds = 5;
 
 /// A shake changes its direction in four steps out of five.
-float NextShakeSign(float sign) { return Random::Int(0, 5) == 0 ? sign : -sign; }
+float NextShakeSign(float sign) { return OneIn(5) ? sign : -sign; }
 
 }  // namespace
 

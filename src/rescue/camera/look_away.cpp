@@ -1,5 +1,6 @@
 #include "rescue/camera/look_away.h"
 
+#include "engine/base/clock.h"
 #include "engine/graphics/camera.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
@@ -51,7 +52,8 @@ void LookAway::OnCreate() {
 }
 
 void LookAway::OnFrame() {
-  if (!STATE::goPlayer) {
+  // In a pause the pointer belongs to the overlay, whose buttons lie over the ship.
+  if (!STATE::goPlayer || Clock::IsPaused()) {
     IsLookingAway = false;
     return;
   }

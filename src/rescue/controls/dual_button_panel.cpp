@@ -22,8 +22,8 @@ Vec2 TopMiddle(const Rect& rect) { return {rect.Center().x, rect.y}; }
 DualButtonPanel::DualButtonPanel() {
   const float width = Screen::Size().x;
   const float middle = std::floor(width / 2);
-  const float draw = DrawSize();
-  const float touch = (OffersWeapons() || !MR::LS() ? 0.25f : 0.3f) * MR::MINAXIS();
+  const float draw = DrawSizeFraction() * MR::MINAXIS();
+  const float touch = TouchSizeFraction() * MR::MINAXIS();
   const auto centeredAt = [&](float x) {
     return Button{BottomSquare(x - draw / 2, draw), BottomSquare(x - touch / 2, touch)};
   };

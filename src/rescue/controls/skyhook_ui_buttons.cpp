@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "framework/gui/mr.h"
+#include "framework/gui/orientation_change_sensor.h"
 #include "framework/input/micro_touch.h"
 #include "framework/input/my_input.h"
 #include "framework/product/configure.h"
@@ -112,6 +113,12 @@ SkyhookUIButtons& SkyhookUIButtons::Create(SceneObject& parent) {
   if (LastCreated) Destroy(LastCreated->Object());
   LastCreated = parent.CreateChild("SkyhookUIButtons.Create()").AddComponent<SkyhookUIButtons>();
   return *LastCreated;
+}
+
+void SkyhookUIButtons::KeepOnScreen(SceneObject& parent, SkyhookControlType layout) {
+  STATE::skyhookControlType = layout;
+  Create(parent);
+  OrientationChangeSensor::Create(&parent, [&parent] { Create(parent); });
 }
 
 void SkyhookUIButtons::OnStart() {

@@ -9,6 +9,7 @@
 namespace skyhook {
 
 class TouchPanel;
+enum class SkyhookControlType;
 
 /// The controls of the ship modes. Each frame it turns fingers, keys and the controller into the commands below, in the
 /// layout that `STATE::skyhookControlType` names, and on a touch screen it draws that layout. There is one at a time.
@@ -20,6 +21,8 @@ class SkyhookUIButtons : public Component {
 
   /// Replaces the controls that there are. The new ones lay themselves out, and clear the commands, when they start.
   static SkyhookUIButtons& Create(SceneObject& parent);
+  /// Makes the controls of that layout, now and whenever the screen changes for as long as `parent` lives.
+  static void KeepOnScreen(SceneObject& parent, SkyhookControlType layout);
 
   SkyhookUIButtons();
   ~SkyhookUIButtons() override;

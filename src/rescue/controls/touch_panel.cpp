@@ -13,9 +13,11 @@ const LazyTexture kButtonShade{"Textures/uibuttons/button_shade"};
 
 }  // namespace
 
-float TouchPanel::Top() const { return Screen::Size().y - DrawSize(); }
+float TouchPanel::Top() const { return Screen::Size().y - DrawSizeFraction() * MR::MINAXIS(); }
 
-float TouchPanel::DrawSize() { return (OffersWeapons() ? 0.2f : 0.25f) * MR::MINAXIS(); }
+float TouchPanel::DrawSizeFraction() { return OffersWeapons() ? 0.2f : 0.25f; }
+
+float TouchPanel::TouchSizeFraction() { return OffersWeapons() || !MR::LS() ? 0.25f : 0.3f; }
 
 bool TouchPanel::OffersWeapons() { return STATE::combatControlType != CombatControlType::NO_COMBAT; }
 

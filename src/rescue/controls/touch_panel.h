@@ -23,8 +23,10 @@ class TouchPanel {
   virtual float Top() const;
 
  protected:
-  /// The side of a drawn button of the two-button layout.
-  static float DrawSize();
+  // The side of a button of the two-button layout, as a share of the screen's shorter side.
+  static float DrawSizeFraction();
+  static float TouchSizeFraction();
+
   static bool OffersWeapons();
 
   /// Whether the finger lies in `area`, which then counts as input.

@@ -35,8 +35,8 @@ void DamageTaker::ApplyStandardBump() {
   STATE::SetWicWarning(true);
 }
 
-std::string DamageTaker::StandardImpactDeathDetails(const Contact& contact) const {
-  return Format("cod:impact/vel:{0:0.0}/ang:{1:0}", Length(contact.relativeVelocity), Object().EulerAngles().z);
+std::string DamageTaker::StandardImpactDeathDetails(const Contact& contact) {
+  return Format("cod:impact/vel:{0:0.0}/ang:{1:0}", Length(contact.relativeVelocity), STATE::goPlayer->EulerAngles().z);
 }
 
 void DamageTaker::OnContactBegin(const Contact& contact) {
@@ -55,6 +55,7 @@ void DamageTaker::OnContactBegin(const Contact& contact) {
 }
 
 void DamageTaker::OnContactStay(const Contact& contact) {
+  if (!STATE::goPlayer) return;
   // Twice the step, because `OnFrame` goes on taking the time off.
   touchingTimer_ += 2 * Clock::DeltaTime();
   if (touchingTimer_ >= MaximumTouchingTimer) {

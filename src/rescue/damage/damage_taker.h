@@ -16,7 +16,7 @@ class DamageTaker : public Component {
   static void ApplyStandardBump();
 
   /// The cause of death, for `STATE::YouExplode`.
-  std::string StandardImpactDeathDetails(const Contact& contact) const;
+  static std::string StandardImpactDeathDetails(const Contact& contact);
 
  private:
   void OnContactBegin(const Contact& contact) override;

@@ -1,6 +1,6 @@
 #include "rescue/damage/exploding_player_replica.h"
 
-#include "engine/base/random.h"
+#include "engine/base/chance.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/templates.h"
@@ -20,9 +20,6 @@ constexpr int kScatteredChunks = 15;
 
 /// How far a piece's velocity strays from the ship's, as a share of its speed.
 constexpr float kSpread = 0.8f;
-
-float PlusOrMinus(float limit) { return Random::Float(-limit, limit); }
-bool OneIn(int odds) { return Random::Int(0, odds) == 0; }
 
 /// In radians a second.
 float DrawSpin() {

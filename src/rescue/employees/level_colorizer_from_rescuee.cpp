@@ -4,10 +4,8 @@
 #include <array>
 
 #include "framework/overlays/sliding_message.h"
-#include "framework/sound/audio.h"
-#include "framework/sound/voice_lines.h"
 #include "rescue/employees/rescuee_factory.h"
-#include "rescue/state/flight_state.h"
+#include "rescue/state/mission_control.h"
 
 namespace skyhook {
 namespace {
@@ -39,7 +37,7 @@ void LevelColorizerFromRescuee::OnFrame() {
   if (tripped || std::ranges::any_of(RescueesToMonitor, &Ref<RescueeController>::Get)) return;
   tripped = true;
   Run(ShowToasts());
-  if (STATE::AVS) Run(Speak());
+  Run(Speak());
 }
 
 Routine LevelColorizerFromRescuee::ShowToasts() {
@@ -50,7 +48,7 @@ Routine LevelColorizerFromRescuee::ShowToasts() {
 
 Routine LevelColorizerFromRescuee::Speak() {
   co_await Seconds(kVoiceDelaySeconds);
-  if (STATE::AVS) AUDIO::PlayRandom(STATE::AVS->ReadyForDeparure, STATE::MasterVoiceVolume);
+  SayOneOf(&AudioVoiceSchedule::ReadyForDeparure);
 }
 
 }  // namespace skyhook

@@ -47,6 +47,7 @@ void RescueeController::OnStart() {
 Routine RescueeController::Live() {
   while (!IsDestroyed()) {
     co_await NextFrame();
+    if (Clock::IsPaused()) continue;
     secondsSinceDecision_ += Clock::DeltaTime();
     Object().SetPosition({Vec2(Object().Position()), RescueeFactory::RescueeNominalZ});
     if (IsShipWaiting()) {

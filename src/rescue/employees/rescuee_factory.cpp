@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/chance.h"
 #include "engine/base/format.h"
-#include "engine/base/random.h"
 #include "engine/scene/templates.h"
 #include "framework/product/seasonal.h"
 
@@ -18,7 +18,7 @@ constexpr float kHandPlacedRange = 5;
 int RescueeIndex = 0;
 
 const char* ChooseTemplate() {
-  const bool festive = SEASONAL::IsChristmas() && Random::Int(0, kOneInChristmasDress) == 0;
+  const bool festive = SEASONAL::IsChristmas() && OneIn(kOneInChristmasDress);
   return festive ? "Prefabs/Crew/Roadworker_xmas_prefab" : "Prefabs/Crew/Roadworker_prefab";
 }
 

@@ -15,11 +15,12 @@
 #include "framework/scenes/escape.h"
 #include "framework/scenes/scene_names.h"
 #include "framework/settings/settings.h"
-#include "framework/sound/audio.h"
-#include "framework/sound/voice_lines.h"
+#include "frontend/online/app_event_helper.h"
+#include "frontend/panels/text_plate.h"
 #include "frontend/startup/high_level_game_mode_utility.h"
 #include "rescue/failure/witticism_factory.h"
 #include "rescue/state/flight_state.h"
+#include "rescue/state/mission_control.h"
 
 namespace skyhook {
 namespace {
@@ -34,6 +35,13 @@ enum class Remark { None, Written, Spoken };
 Remark DrawRemark() {
   const int draw = Random::Int(0, 8);
   return draw < 2 ? Remark::Written : draw < 4 ? Remark::Spoken : Remark::None;
+}
+
+/// On a plate, as it stands over the fireball and the red flash.
+void DrawCaption(const Rect& rect, std::string_view text, const GuiStyle& style, Color color) {
+  DrawSnugPlate(rect, text, style);
+  Gui::SetTint(color);
+  STATE::GUILabelOutline(rect, text, style);
 }
 
 void DrawGlyph(const Rect& button, CTRLR::Glyph glyph) {
@@ -78,6 +86,7 @@ void MissionFailedOverlay::DoEscape() {
 }
 
 void MissionFailedOverlay::OnStart() {
+  AppEventHelper::ReportAudioLevels();
   SlidingMessage::Reset();
   for (Escape* escape : FindComponents<Escape>()) Destroy(*escape);  // from now on the back key is the overlay's
 
@@ -88,7 +97,7 @@ void MissionFailedOverlay::OnStart() {
 
 Routine MissionFailedOverlay::Condole() {
   co_await Seconds(kVoiceDelaySeconds);
-  if (STATE::AVS) AUDIO::PlayRandom(STATE::AVS->MissionFailed, STATE::MasterVoiceVolume);
+  SayOneOf(&AudioVoiceSchedule::MissionFailed);
 }
 
 bool MissionFailedOverlay::OffersChoices() const { return age_ >= kChoiceDelaySeconds; }
@@ -105,10 +114,8 @@ void MissionFailedOverlay::OnFrame() {
 
 void MissionFailedOverlay::OnGui() {
   Gui::SetDepth(MyGUIDepths::MISSION_FAILED_OVERLAY);
-  Gui::SetTint(kRed);
-  STATE::GUILabelOutline(MR::SRF(0, 0.2f, 1, 0.1f), "MISSION FAILED!", OurStyles::LABELCJ(16));
-  Gui::SetTint(kCyan);
-  STATE::GUILabelOutline(MR::SRF(0.1f, 0.3f, 0.8f, 0.2f), witticism_, OurStyles::LABELCJ(12));
+  DrawCaption(MR::SRF(0, 0.2f, 1, 0.1f), "MISSION FAILED!", OurStyles::LABELCJ(16), kRed);
+  DrawCaption(MR::SRF(0.1f, 0.3f, 0.8f, 0.2f), witticism_, OurStyles::LABELCJ(12), kCyan);
   if (!OffersChoices()) return;
 
   DrawMenuButton();

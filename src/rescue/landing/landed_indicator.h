@@ -5,7 +5,7 @@
 
 namespace skyhook {
 
-/// Says so while the ship is landed.
+/// Says so while the ship is landed and in one piece.
 class LandedIndicator : public Component {
  public:
   /// The on-screen controls keep it just above themselves.

@@ -14,7 +14,6 @@
 #include "framework/settings/settings.h"
 #include "framework/sound/audio.h"
 #include "framework/sound/music.h"
-#include "framework/sound/voice_lines.h"
 #include "frontend/panels/resume_game_button.h"
 #include "rescue/camera/cam_follow.h"
 #include "rescue/camera/look_away.h"
@@ -27,6 +26,7 @@
 #include "rescue/radar/radar_system.h"
 #include "rescue/ship/pogo_brake.h"
 #include "rescue/state/flight_state.h"
+#include "rescue/state/mission_control.h"
 #include "rescue/valley/level_maker_space_taxi.h"
 
 namespace skyhook {
@@ -57,7 +57,7 @@ Routine skyhook_playing::SetUp() {
 
 Routine skyhook_playing::PlayGameReadyVoice() {
   co_await Seconds(kReadyVoiceDelaySeconds);
-  if (STATE::AVS) AUDIO::PlayRandom(STATE::AVS->MissionStart, STATE::MasterVoiceVolume);
+  SayOneOf(&AudioVoiceSchedule::MissionStart);
 }
 
 void skyhook_playing::BeginMission() {

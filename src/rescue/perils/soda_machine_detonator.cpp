@@ -1,7 +1,7 @@
 #include "rescue/perils/soda_machine_detonator.h"
 
+#include "engine/base/chance.h"
 #include "engine/base/clock.h"
-#include "engine/base/random.h"
 #include "engine/scene/templates.h"
 #include "framework/overlays/sliding_message.h"
 #include "framework/sound/audio.h"
@@ -47,9 +47,10 @@ Routine SodaMachineDetonator::Shake() {
   const float seconds = Draw(kFuse);
   const Vec3 rest = Object().Position();
   for (float age = 0; age < seconds; age += Clock::DeltaTime()) {
-    const Vec3 jolt{Random::Float(-kShakeReach.x, kShakeReach.x), Random::Float(-kShakeReach.y, kShakeReach.y), 0};
+    const Vec3 jolt{PlusOrMinus(kShakeReach.x), PlusOrMinus(kShakeReach.y), 0};
     Object().SetPosition(rest + jolt * Lerp(0.25f, 0.75f, age / seconds));
-    co_await NextFrame();
+    do co_await NextFrame();
+    while (Clock::IsPaused());
   }
 }
 

@@ -27,13 +27,17 @@ bool IsBlinkedOff() {
   return RescueeFactory::NobodyHasBeenRescued() && inFirstHalf(kSpellsPerSecond) && inFirstHalf(kBlinksPerSecond);
 }
 
-void DrawAtEdge(const RadarBlip& blip, const Camera& camera) {
+void DrawAtEdge(const RadarBlip& blip, const Camera& camera, const std::vector<Rect>& keepClear) {
   const float side = std::floor(MR::MINAXIS() / kBlipsAcrossScreen);
   const Rect inside = SkyhookUIButtons::r_Radar.Inset(side / 2, side / 2);
   const Vec3 onScreen = camera.WorldToScreenPoint(blip.GetPosition());
   const Vec2 point{onScreen.x, Screen::Size().y - onScreen.y};
-  const Vec2 clamped{Clamp(point.x, inside.x, inside.XMax()), Clamp(point.y, inside.y, inside.YMax())};
+  Vec2 clamped{Clamp(point.x, inside.x, inside.XMax()), Clamp(point.y, inside.y, inside.YMax())};
   if (clamped == point) return;
+  for (const Rect& text : keepClear) {
+    const Rect tooNear = text.Inset(-side / 2, -side / 2);
+    if (tooNear.Contains(clamped)) clamped.y = tooNear.YMax();
+  }
 
   Gui::SetTint(blip.color);
   Gui::DrawTexture(Rect::Around(clamped, Vec2(side)), kBlipPicture());
@@ -81,7 +85,7 @@ void RadarSystem::OnGui() {
   if (!camera || IsBlinkedOff()) return;
   Gui::SetDepth(MyGUIDepths::DEFAULT + 1);  // behind the texts along the same edges
   for (const Ref<RadarBlip>& blip : AllBlips) {
-    if (blip && blip->Enabled()) DrawAtEdge(*blip, *camera);
+    if (blip && blip->Enabled()) DrawAtEdge(*blip, *camera, keepClear);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/base/rect.h"
 #include "engine/scene/component.h"
 
 namespace skyhook {
@@ -37,6 +38,8 @@ class RadarSystem : public Component {
   static RadarBlip& AddBlip(SceneObject& object, Color color, Vec3 offset = kZero);
 
   std::vector<Ref<RadarBlip>> AllBlips;
+  /// Texts along the top edge. A diamond that would touch one stands below it.
+  std::vector<Rect> keepClear;
 
  private:
   void OnFrame() override;

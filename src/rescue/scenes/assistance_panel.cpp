@@ -81,7 +81,7 @@ void AssistancePanel::DrawReminder(const Rect& title) const {
 }
 
 Routine AssistancePanel::DifficultyReminders() {
-  for (;;) {
+  while (true) {
     co_await Seconds(kSecondsBeforeReminders);
     if (SETTINGS::PogoBrakeEnabled() && SETTINGS::MaxDifficultyAvailable(SETTINGS::EngineCount()) > 1) {
       auto reminder = LaterallyScrollingText(kBrakeReminder, &flashPogoBrakeButton_);

@@ -71,8 +71,13 @@ std::string Caption(int engines, SkyhookDifficultyType difficulty) {
   return completed >= 1 ? Format("Completed: {0}", completed) : "...";
 }
 
-void DrawCellTexts(const Rect& cell, int engines, SkyhookDifficultyType difficulty) {
+/// The cell of the current choice pulses.
+void TryWiggle(const Rect& cell, int engines, SkyhookDifficultyType difficulty) {
   if (engines == SETTINGS::EngineCount() && difficulty == SETTINGS::SkyhookDifficulty()) UIEffects::Wiggle(cell);
+}
+
+void DrawCellTexts(const Rect& cell, int engines, SkyhookDifficultyType difficulty) {
+  TryWiggle(cell, engines, difficulty);
   const Rect name{cell.x, cell.y, cell.width, 0.75f * cell.height};
   Gui::Label(name, NameOf(difficulty), OurStyles::LABELCJ(kCellTextSize));
   Gui::ResetMatrix();

@@ -106,7 +106,7 @@ void skyhook_introduction::Type() {
 
 Routine skyhook_introduction::Clatter() {
   const Ref<AudioSource> source = StartSound("", ac_computerizing, true, kClatterVolume);
-  for (;;) {
+  while (true) {
     source->SetVolume(Lerp(kClatterVolume, 0, secondsIntoLine_ / kClatterFadeSeconds));
     secondsIntoLine_ += Clock::DeltaTime();
     co_await NextFrame();

@@ -65,7 +65,7 @@ void skyhook_mainmenu::OnStart() {
   HighLevelGameModeUtility::SelectEmployeeRescue();
   if (configure::TV()) return PassThrough();
 
-  if (configure::hasTouch()) social_panel::Load(false);
+  if (configure::hasTouch()) social_panel::Load(/*stackButtonsInPortrait=*/false);
   Escape::AttachToMenu(Object(), mainmenu::s_Mainmenu2018);
   motd_ = Object().AddComponent<MOTDStrings>();
   SlidingMessage::Reset();

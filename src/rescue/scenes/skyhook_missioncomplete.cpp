@@ -15,11 +15,12 @@
 #include "framework/settings/settings.h"
 #include "framework/sound/audio.h"
 #include "framework/sound/music.h"
-#include "framework/sound/voice_lines.h"
 #include "frontend/online/app_event_helper.h"
 #include "frontend/panels/menu_panel.h"
+#include "frontend/panels/text_plate.h"
 #include "frontend/startup/loading.h"
 #include "rescue/state/flight_state.h"
+#include "rescue/state/mission_control.h"
 
 namespace skyhook {
 namespace {
@@ -98,6 +99,13 @@ void DrawBreakdown(Reveal& reveal) {
   DrawFinalScore(line, reveal);
 }
 
+void DrawUnlockMessage() {
+  const Rect rect = MR::SR(0.05f, 0.72f, 0.55f, 0.1f);
+  DrawSnugPlate(rect, STATE::UnlockMessage, OurStyles::LABELCJ(10));
+  Gui::SetTint(UIEffects::Glowy({0.6f, 1, 0.6f}));
+  Gui::Label(rect, STATE::UnlockMessage, OurStyles::LABELCJ(10));
+}
+
 }  // namespace
 
 Routine skyhook_missioncomplete::Open() {
@@ -106,7 +114,7 @@ Routine skyhook_missioncomplete::Open() {
   AppEventHelper::ReportAudioLevels();
   MUSIC::MissionCompletePlay();
   STATE::LoadAVS();
-  if (STATE::AVS) AUDIO::PlayRandom(STATE::AVS->MissionComplete, STATE::MasterVoiceVolume);
+  SayOneOf(&AudioVoiceSchedule::MissionComplete);
   co_await Seconds(kDeafSeconds);
   Escape::AttachToMenu(Object(), mainmenu::s_SkyhookGameMenu);
 }
@@ -133,10 +141,7 @@ void skyhook_missioncomplete::OnGui() {
   DrawMenuPanel(MR::SR(0.11f, 0.135f, 0.78f, 0.6f));
   Reveal reveal(age_);
   DrawBreakdown(reveal);
-  if (!STATE::UnlockMessage.empty() && reveal.Next()) {
-    Gui::SetTint(UIEffects::Glowy({0.6f, 1, 0.6f}));
-    Gui::Label(MR::SR(0.05f, 0.72f, 0.55f, 0.1f), STATE::UnlockMessage, OurStyles::LABELCJ(10));
-  }
+  if (!STATE::UnlockMessage.empty() && reveal.Next()) DrawUnlockMessage();
   Gui::SetTint(kWhite);
   if (reveal.Next()) DrawButtons();
 }
@@ -153,7 +158,9 @@ void skyhook_missioncomplete::DrawButtons() {
   const bool atHardest = SETTINGS::SkyhookDifficulty() >= SkyhookDifficultyType::INSANE;
   const Rect again{0.6f * Screen::Size().x, scores.y, scores.width, scores.height};
   if (Gui::Button(again, "", button)) DoReplay();
-  (atHardest ? UIEffects::WigglingLabel : Gui::Label)(again, "PLAY\nAGAIN", label);
+  if (atHardest) UIEffects::Wiggle(again);
+  Gui::Label(again, "PLAY\nAGAIN", label);
+  Gui::ResetMatrix();
   if (configure::TV()) return CTRLR::DrawControllerButton(again.XMax(), again.YMax(), CTRLR::A);
 
   if (atHardest) return;

@@ -5,7 +5,6 @@
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "framework/gui/mr.h"
-#include "framework/gui/orientation_change_sensor.h"
 #include "framework/gui/our_styles.h"
 #include "framework/gui/ui_effects.h"
 #include "framework/scenes/escape.h"
@@ -70,9 +69,8 @@ void skyhook_tutorial::OnStart() {
   const int engines = SETTINGS::EngineCount();
   if (engines != 1 && engines != 2) return;
   STATE::combatControlType = CombatControlType::NO_COMBAT;
-  STATE::skyhookControlType = engines == 1 ? SkyhookControlType::BOTTOM_SLIDER : SkyhookControlType::DUAL_BUTTONS;
-  SkyhookUIButtons::Create(Object());
-  OrientationChangeSensor::Create(&Object(), [this] { SkyhookUIButtons::Create(Object()); });
+  SkyhookUIButtons::KeepOnScreen(Object(),
+                                 engines == 1 ? SkyhookControlType::BOTTOM_SLIDER : SkyhookControlType::DUAL_BUTTONS);
   hands_ = Object().AddComponent<TutorialHands>();
   hands_->oneFinger = engines == 1;
   Run(Teach());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/clock.h"
+#include "engine/base/ping_pong.h"
 #include "engine/gui/gui.h"
 #include "framework/gui/mr.h"
 #include "framework/pictures/lazy.h"
@@ -25,9 +26,6 @@ constexpr float kThumbPress = 0.04f;
 
 constexpr float kBeatSeconds = 0.4f;
 constexpr float kHandTiltDegrees = 25;
-
-/// Runs from 0 up to `length` and back as `value` grows.
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, 2 * length) - length); }
 
 void DrawFinger(Vec2 tip, bool leftHand) {
   const float width = 0.2f * MR::MINAXIS();

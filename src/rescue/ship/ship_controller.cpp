@@ -1,7 +1,6 @@
 #include "rescue/ship/ship_controller.h"
 
 #include "engine/base/random.h"
-#include "framework/gui/orientation_change_sensor.h"
 #include "framework/sound/audio.h"
 #include "rescue/controls/skyhook_ui_buttons.h"
 #include "rescue/ship/engine_flame.h"
@@ -22,12 +21,6 @@ void ShipController::Engine::ShowPower(float power) const {
   if (flame) flame->power = power;
 }
 
-void ShipController::TakeControls(SkyhookControlType layout) {
-  STATE::skyhookControlType = layout;
-  SkyhookUIButtons::Create(Object());
-  OrientationChangeSensor::Create(&Object(), [this] { SkyhookUIButtons::Create(Object()); });
-}
-
 ShipController::Engine ShipController::UseEngine(std::string_view name) const {
   SceneObject* engine = STATE::FindChild(Object(), name);
   return {engine, engine ? engine->GetComponentInChildren<EngineFlame>() : nullptr};
@@ -42,14 +35,14 @@ void ShipController::Rumble(float power) {
   AUDIO::SetEngineLevel(engineNoiseLevel_);
 }
 
-void CentreEngineController::UseCentreEngine() {
+void CenterEngineController::UseCenterEngine() {
   engine_ = UseEngine("EngineC");
   exhaust_ = STATE::FindChild(*engine_.object, "Exhaust");
   PutAwayEngine("EngineL");
   PutAwayEngine("EngineR");
 }
 
-void CentreEngineController::Burn() const {
+void CenterEngineController::Burn() const {
   const float power = SkyhookUIButtons::NormalizedSliderPower;
   engine_.ShowPower(power);
   if (!SkyhookUIButtons::AnyInputThisFrame) return;

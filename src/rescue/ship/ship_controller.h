@@ -24,9 +24,6 @@ class ShipController : public Component {
   /// Of the smoke that leaves an upright engine at full power.
   static constexpr Vec3 kExhaustVelocity{0, -8, 0};
 
-  /// Makes the on-screen controls of that layout, now and whenever the screen changes.
-  void TakeControls(SkyhookControlType layout);
-
   /// The engine's object is empty when the model has none of that name.
   Engine UseEngine(std::string_view name) const;
   void PutAwayEngine(std::string_view name) const;
@@ -44,9 +41,9 @@ class ShipController : public Component {
 };
 
 /// A ship that flies on its centre engine, by the throttle.
-class CentreEngineController : public ShipController {
+class CenterEngineController : public ShipController {
  protected:
-  void UseCentreEngine();
+  void UseCenterEngine();
 
   /// Shows the throttle in flame and smoke, and ends a landing at any input. For every frame of play.
   void Burn() const;

@@ -9,8 +9,8 @@ using Controls = SkyhookUIButtons;
 
 void ShipCtrlAsteroidsEngine::OnStart() {
   FallBackOnFirstShipdef("AsteroidsEngine");
-  TakeControls(SkyhookControlType::ASTEROIDS);
-  UseCentreEngine();
+  Controls::KeepOnScreen(Object(), SkyhookControlType::ASTEROIDS);
+  UseCenterEngine();
 }
 
 void ShipCtrlAsteroidsEngine::OnFrame() {

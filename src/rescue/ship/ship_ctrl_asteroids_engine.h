@@ -8,13 +8,13 @@
 namespace skyhook {
 
 struct ShipDefAsteroidsEngine {
-  std::string_view ShipDefName;
-  std::string_view TemplateName;
+  std::string_view ShipDefName = "<undef>";
+  std::string_view TemplateName = "<undef>";
   float MaxEnginePower = 0.6f;  ///< thrust for each unit of `STATE::GravitationalPower`
 };
 
 /// Flies the turn-and-thrust ship: it turns at a fixed rate, and its engine pushes it the way that it points.
-class ShipCtrlAsteroidsEngine : public CentreEngineController,
+class ShipCtrlAsteroidsEngine : public CenterEngineController,
                                 public ShipFactory<ShipCtrlAsteroidsEngine, ShipDefAsteroidsEngine> {
  public:
   static constexpr float AsteroidsControlsRotationRate = 180;  ///< degrees a second

@@ -26,7 +26,7 @@ void BurnFuel() {
 
 void ShipCtrlFixed2Engine::OnStart() {
   FallBackOnFirstShipdef("Fixed2Engine");
-  TakeControls(SkyhookControlType::DUAL_BUTTONS);
+  Controls::KeepOnScreen(Object(), SkyhookControlType::DUAL_BUTTONS);
   left_ = UseEngine("EngineL");
   right_ = UseEngine("EngineR");
   PutAwayEngine("EngineC");

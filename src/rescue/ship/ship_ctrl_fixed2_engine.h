@@ -8,8 +8,8 @@
 namespace skyhook {
 
 struct ShipDefFixed2Engine {
-  std::string_view ShipDefName;
-  std::string_view TemplateName;
+  std::string_view ShipDefName = "<undef>";
+  std::string_view TemplateName = "<undef>";
   float MaxEnginePower = 0.6f;  ///< each engine's thrust for each unit of `STATE::GravitationalPower`
 };
 

@@ -10,8 +10,8 @@ using Controls = SkyhookUIButtons;
 
 void ShipCtrlGimbal1Engine::OnStart() {
   FallBackOnFirstShipdef("Gimbal1Engine");
-  TakeControls(SkyhookControlType::BOTTOM_SLIDER);
-  UseCentreEngine();
+  Controls::KeepOnScreen(Object(), SkyhookControlType::BOTTOM_SLIDER);
+  UseCenterEngine();
 }
 
 void ShipCtrlGimbal1Engine::OnFrame() {

@@ -8,15 +8,15 @@
 namespace skyhook {
 
 struct ShipDefGimbal1Engine {
-  std::string_view ShipDefName;
-  std::string_view TemplateName;
+  std::string_view ShipDefName = "<undef>";
+  std::string_view TemplateName = "<undef>";
   float FullAngleDeflection = 90;       ///< degrees
   float MaxEnginePower = 1;             ///< thrust for each unit of `STATE::GravitationalPower`
   float TendencyToRecenterNozzle = 20;  ///< degrees a second
 };
 
 /// Flies the one-engine ship. The slider swivels the nozzle and sets its power, so the engine both pushes and turns.
-class ShipCtrlGimbal1Engine : public CentreEngineController,
+class ShipCtrlGimbal1Engine : public CenterEngineController,
                               public ShipFactory<ShipCtrlGimbal1Engine, ShipDefGimbal1Engine> {
  public:
   static constexpr auto AvailableShipdefs = std::to_array<ShipDefGimbal1Engine>({

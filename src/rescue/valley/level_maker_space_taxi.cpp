@@ -3,7 +3,7 @@
 #include <array>
 
 #include "cubby/cbm.h"
-#include "engine/base/random.h"
+#include "engine/base/chance.h"
 #include "engine/scene/templates.h"
 #include "framework/animators/texture_animators.h"
 #include "rescue/employees/level_colorizer_from_rescuee.h"
@@ -63,9 +63,6 @@ constexpr int kTreePercent = 50;
 constexpr Vec2 kTreeScatter{1.5f, 0.5f};
 
 constexpr float kBoundaryThickness = 10;
-
-float Scatter(float reach) { return Random::Float(-reach, reach); }
-bool Chance(int percent) { return Random::Int(0, 100) < percent; }
 
 /// One build. A seed stands for a valley, so the order of the random draws must stay as it is.
 class ValleyBuilder {
@@ -127,9 +124,9 @@ class ValleyBuilder {
         starts_.CreateChild("LevelMakerSpaceTaxi-Start").SetPosition(floor_.Cursor() + kUp * kStartHeight);
       }
       watcher.BlocksToColorize.emplace_back(floor_.AddGrass());
-      floor_.Step(Scatter(kLargestGrassStep));
+      floor_.Step(PlusOrMinus(kLargestGrassStep));
       if (isMiddle) AddMiddleProp(site);
-      if (Chance(kTreePercent)) AddTree();
+      if (PercentChance(kTreePercent)) AddTree(site, block);
     }
   }
 
@@ -148,7 +145,7 @@ class ValleyBuilder {
       AddBuilding("Prefabs/20141227_airport1_blinkingborder_prefab");
     } else if (site < firstSiteForSign_) {
       SceneObject& machine = AddBuilding("Prefabs/sodamachine2_standing_smoking");
-      if (Chance(plan_.riggedPercent)) SodaMachineDetonator::Attach(machine);
+      if (PercentChance(plan_.riggedPercent)) SodaMachineDetonator::Attach(machine);
     } else {
       qelm1::Create(floor_.PropAnchor() + kSignOffset).Object().SetParent(fixed_);
       firstSiteForSign_ = plan_.sites;  // There is only one sign.
@@ -156,11 +153,15 @@ class ValleyBuilder {
   }
 
   SceneObject& AddBuilding(std::string_view path) {
-    return Place(Instantiate(path), {Scatter(kPropScatter), 0, kPropDepth});
+    return Place(Instantiate(path), {PlusOrMinus(kPropScatter), 0, kPropDepth});
   }
 
-  void AddTree() {
-    const Vec3 offset{Scatter(kTreeScatter.x), Scatter(kTreeScatter.y), -kPropDepth};
+  void AddTree(int site, int block) {
+    Vec3 offset{PlusOrMinus(kTreeScatter.x), PlusOrMinus(kTreeScatter.y), -kPropDepth};
+    // The two blocks that meet at the start have their trees at the far ends, where they do not hide the ship.
+    const int middle = plan_.blocksPerSite / 2;
+    if (IsHome(site) && block == middle - 1) offset.x = -kTreeScatter.x;
+    if (IsHome(site) && block == middle) offset.x = kTreeScatter.x;
     Place(CreateRandomTree(), offset);
   }
 

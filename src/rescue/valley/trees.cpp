@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/random.h"
+#include "engine/base/chance.h"
 #include "engine/scene/templates.h"
 #include "framework/product/seasonal.h"
 #include "framework/settings/settings.h"
@@ -27,7 +27,7 @@ std::vector<std::string_view> TreesInSeason() {
 
 void Prune(SceneObject& tree) {
   for (SceneObject* branch : tree.Children()) {
-    if (Random::Int(0, 100) < kPrunedPercent) Destroy(*branch);
+    if (PercentChance(kPrunedPercent)) Destroy(*branch);
   }
 }
 

@@ -68,12 +68,15 @@ Rect ValleyFloor::Extent() const {
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-SceneObject& ValleyFloor::AddChunk(const SceneObject& original, float degrees) {
-  SceneObject& chunk = Instantiate(original, &parent_);
+SceneObject& ValleyFloor::CopyBlock(const SceneObject& original) {
+  SceneObject& block = Instantiate(original, &parent_);
   if (++ZScaleCounter % 2 == 1) {
-    chunk.Child(0).RequireComponent<MeshRenderer>().EditMesh().Scale({1, 1, kOddBlockDepthScale});
+    block.Child(0).RequireComponent<MeshRenderer>().EditMesh().Scale({1, 1, kOddBlockDepthScale});
   }
+  return block;
+}
 
+SceneObject& ValleyFloor::AddChunk(SceneObject& chunk, float degrees) {
   const Quat slope = Euler(0, 0, degrees);
   const Vec3 step = slope * kRight * blockWidth;
   const Vec3 middle = cursor_ + step / 2.0f;

@@ -19,10 +19,10 @@ class ValleyFloor {
   ~ValleyFloor();
 
   /// At 0 degrees a block runs to the right, at 90 straight up, and beyond that it overhangs.
-  void AddRock(int degrees) { AddChunk(goTerrain_, static_cast<float>(degrees)); }
+  void AddRock(int degrees) { AddChunk(MakeTerrain(), static_cast<float>(degrees)); }
 
   /// Lays a level block to land on, and returns its cube.
-  SceneObject& AddGrass() { return AddChunk(goLandable_, 0).Child(0); }
+  SceneObject& AddGrass() { return AddChunk(MakeLandable(), 0).Child(0); }
 
   /// Raises the start of the next block.
   void Step(float height) { cursor_.y += height; }
@@ -38,7 +38,10 @@ class ValleyFloor {
   Rect Extent() const;
 
  private:
-  SceneObject& AddChunk(const SceneObject& original, float degrees);
+  SceneObject& MakeTerrain() { return CopyBlock(goTerrain_); }
+  SceneObject& MakeLandable() { return CopyBlock(goLandable_); }
+  SceneObject& CopyBlock(const SceneObject& original);
+  SceneObject& AddChunk(SceneObject& chunk, float degrees);
 
   SceneObject& parent_;
   SceneObject& goTerrain_;

@@ -24,9 +24,9 @@ constexpr Vec2 kIslandDepths{70, 150};
 }  // namespace
 
 void ValleyScenery::Describe(Fields<ValleyScenery>& fields) {
-  fields.Add("ledges", &ValleyScenery::ledges_);
-  fields.Add("outcrops", &ValleyScenery::outcrops_);
-  fields.Add("islands", &ValleyScenery::islands_);
+  fields.Add("ledges", &ValleyScenery::ledges);
+  fields.Add("outcrops", &ValleyScenery::outcrops);
+  fields.Add("islands", &ValleyScenery::islands);
 }
 
 void ValleyScenery::OnStart() {
@@ -42,7 +42,7 @@ void ValleyScenery::AddBedrock() {
   Show(std::make_shared<Mesh>(bedrock.MakeMesh(random_)), kZero);
   for (const Vec3 foothold : bedrock.Footholds()) {
     if (random_.Float(0, 1) > kOutcropShare) continue;
-    SceneObject& outcrop = ShowOneOf(outcrops_, foothold);
+    SceneObject& outcrop = ShowOneOf(outcrops, foothold);
     outcrop.SetRotation(Euler(0, 0, random_.Float(-kOutcropTilt, kOutcropTilt)));
   }
 }
@@ -51,7 +51,7 @@ void ValleyScenery::AddLedges() {
   for (const BoxCollider* block : STATE::goLevel->GetComponentsInChildren<BoxCollider>()) {
     if (block->Object().Tag() != kLandableTag) continue;
     const Bounds drawn = block->RequireComponent<MeshRenderer>().WorldBounds();
-    SceneObject& ledge = ShowOneOf(ledges_, {block->Object().Position().x, drawn.max.y, 0});
+    SceneObject& ledge = ShowOneOf(ledges, {block->Object().Position().x, drawn.max.y, 0});
     ledge.SetLocalScale({1, 1, (drawn.max.z - drawn.min.z) / block->Size().z});
   }
 }
@@ -60,7 +60,7 @@ void ValleyScenery::AddIslands() {
   for (size_t i = 0; i < FloorPoints.size(); i += kBlocksPerIsland) {
     const Vec3 offset{0, random_.Float(kIslandHeights.x, kIslandHeights.y),
                       random_.Float(kIslandDepths.x, kIslandDepths.y)};
-    SceneObject& island = ShowOneOf(islands_, Vec3(FloorPoints[i], 0) + offset);
+    SceneObject& island = ShowOneOf(islands, Vec3(FloorPoints[i], 0) + offset);
     island.SetRotation(Euler(0, random_.Float(0, 360), 0));
     island.SetLocalScale(kOne * random_.Float(0.4f, 0.9f));
   }

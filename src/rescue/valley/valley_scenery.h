@@ -13,11 +13,15 @@ namespace skyhook {
 /// Place it after the script that builds the valley.
 class ValleyScenery : public Component {
  public:
-  static void Describe(Fields<ValleyScenery>& fields);
-
- private:
   using Models = std::vector<Asset<Mesh>>;
 
+  static void Describe(Fields<ValleyScenery>& fields);
+
+  Models ledges;    ///< each fits round a landing block
+  Models outcrops;  ///< strewn over the rock's face
+  Models islands;
+
+ private:
   void OnStart() override;
 
   void AddBedrock();
@@ -26,9 +30,6 @@ class ValleyScenery : public Component {
   SceneObject& Show(Asset<Mesh> mesh, Vec3 position);
   SceneObject& ShowOneOf(const Models& models, Vec3 position);
 
-  Models ledges_;    ///< each fits round a landing block
-  Models outcrops_;  ///< strewn over the rock's face
-  Models islands_;
   RandomGenerator random_;
 };
 

@@ -72,5 +72,14 @@ TEST_F(CameraTest, ALoneDragFromNearTheShipPansTheViewAndStartsTheClock) {
   EXPECT_THAT(Offset(), IsNear({0, 13, -80}, 0.1f));
 }
 
+TEST_F(CameraTest, AClickInAPauseIsNoDrag) {
+  Launch("--flavour touch --size 1280x720");
+  Hover();
+  Clock::SetTimeScale(0);
+  Touch({640, 300});
+  RunFrames(2);
+  EXPECT_FALSE(LookAway::IsLookingAway || STATE::MissionTimerRunning());
+}
+
 }  // namespace
 }  // namespace skyhook

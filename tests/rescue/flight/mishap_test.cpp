@@ -139,6 +139,14 @@ INSTANTIATE_TEST_SUITE_P(Flavours, MishapTest, testing::ValuesIn(kHands),
 
 using MissionFailedTest = FlightTest;
 
+TEST_F(MissionFailedTest, AShipThatBlowsUpOnTheGroundIsNoLongerSaidToBeLanded) {
+  Drive("load skyhook_playing");
+  Drive("until text * LANDED *");
+  STATE::YouExplode("test");
+  RunFrames();
+  EXPECT_FALSE(Shows("LANDED"));
+}
+
 TEST_F(MissionFailedTest, ItOffersToAnchorASpinningCameraAndLeadsToTheMenu) {
   ProductConfiguration::SetEnableEverything(true);
   SETTINGS::SetEnableCameraAnchor(false);

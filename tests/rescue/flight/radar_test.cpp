@@ -46,6 +46,10 @@ TEST_F(RadarTest, OnlyWhatIsOutOfSightShowsOnTheBorder) {
   RadarBlip& blip = RadarSystem::AddBlip(Ship().Position(), kYellow, {500, -200, 0});
   EXPECT_THAT(NextBlips(), ElementsAre(Rect{1920 - 67, 1080 - 67, 67, 67}));
 
+  RadarSystem::Instance().keepClear = {{1700, 0, 200, 100}};
+  blip.offset.y = 200;
+  EXPECT_THAT(NextBlips(), ElementsAre(Rect{1920 - 67, 100, 67, 67}));
+
   blip.SetEnabled(false);
   EXPECT_THAT(NextBlips(), IsEmpty());
   Destroy(blip.Object());

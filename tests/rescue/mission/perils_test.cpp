@@ -29,6 +29,13 @@ TEST_F(PerilsTest, ARiggedMachineWarnsShakesAndBumpsOnlyAShipThatStays) {
 
     RunSeconds(2.5f);
     EXPECT_THAT(machine->Position(), testing::AllOf(IsNear({8, 0, 5}, 0.41f), testing::Not(IsNear({8, 0, 5}))));
+
+    Clock::SetTimeScale(0);
+    const Vec3 shaken = machine->Position();
+    RunFrames(3);
+    EXPECT_EQ(machine->Position(), shaken) << "it stands still in a pause";
+    Clock::SetTimeScale(1);
+
     RunSeconds(1.6f);
     EXPECT_FALSE(machine);
     EXPECT_THAT(FindObject("sodamachine2_explodes")->Position(), IsNear({8, 1, 5}, 0.41f));

@@ -39,6 +39,16 @@ TEST_F(WavesTest, TheEndOfAWaveCancelsARespawnAndTheNextDeathIsServedAgain) {
   EXPECT_EQ(Landers().size(), 1);
 }
 
+TEST_F(WavesTest, TheAnnouncementMakesWayForThePause) {
+  OpenMenu();
+  Press("CAPTURE THE BASES");
+  Await("GET READY!");
+  Drive("tap Escape");
+  EXPECT_FALSE(Shows("GO!"));
+  Press("RESUME GAME");
+  StartWave();
+}
+
 TEST_F(WavesTest, TheFlameGoesOutWithTheWave) {
   StartBasicMode();
   Drive("down UpArrow");
@@ -51,7 +61,7 @@ TEST_F(WavesTest, TheFlameGoesOutWithTheWave) {
   EXPECT_EQ(flame.ParticleCount(), 0);
 }
 
-TEST_F(WavesTest, TheCameraIsCloseInTheFirstWaveAndFurtherOffFromTheSecond) {
+TEST_F(WavesTest, TheCameraIsCloseInTheFirstWaveAndFurtherOffFromTheSecondAndInPractice) {
   const auto offset = [] { return Camera::Main()->Object().Position() - Body().Object().Position(); };
   StartBasicMode();
   RunSeconds(2);
@@ -60,6 +70,11 @@ TEST_F(WavesTest, TheCameraIsCloseInTheFirstWaveAndFurtherOffFromTheSecond) {
   RunSeconds(2);
   EXPECT_THAT(offset(), IsNear({0, 2, -20}, 0.01f));
   EXPECT_EQ(FindComponents<Lander2DCamera>().size(), 1);
+
+  OpenMenu();
+  Press("PRACTICE FIELD");
+  RunSeconds(2);
+  EXPECT_THAT(offset(), IsNear({0, 1.5f, -16}, 0.01f));
 }
 
 TEST_F(WavesTest, TheCameraIsAskedForOnceAndAgainWhenTheRequestWasDropped) {

@@ -23,8 +23,9 @@ void Lander2DPlayerExploder::OnEnable() {
 }
 
 void Lander2DPlayerExploder::OnDeath() const {
-  if (PlayerExplosionTemplates.empty())
+  if (PlayerExplosionTemplates.empty()) {
     return Log::Warning("Lander2DPlayerExploder: please provide explosion templates");
+  }
   Instantiate(*Random::Pick(PlayerExplosionTemplates),
               Lander2DMasterControlProgram::Instance().GetPlayersLastPosition());
 }

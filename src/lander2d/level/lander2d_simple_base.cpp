@@ -3,6 +3,7 @@
 #include "cubby/cbm.h"
 #include "engine/base/clock.h"
 #include "engine/physics2d/contact2d.h"
+#include "engine/scene/object_lists.h"
 #include "framework/pictures/lazy.h"
 
 namespace skyhook {
@@ -31,8 +32,8 @@ void Lander2DSimpleBase::CaptureThyself() {
   SetEnabled(false);
   captured_ = true;
   CBM::Lander2D::Audio::Signal_Captured().Poke();
-  for (const Ref<SceneObject>& object : ToEnableOnCapture) object->SetActive(true);
-  for (const Ref<SceneObject>& object : ToDisableOnCapture) object->SetActive(false);
+  SetAllActive(ToEnableOnCapture, true);
+  SetAllActive(ToDisableOnCapture, false);
   if (OnCapture) OnCapture(Object());
 }
 

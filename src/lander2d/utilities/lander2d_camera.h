@@ -28,4 +28,15 @@ class Lander2DCamera : public Component {
   float landscapeFieldOfView_ = 0;
 };
 
+/// Holds the follow camera at an offset for as long as its scene is open, also one that has yet to be loaded.
+class Lander2DCameraOffset : public Component {
+ public:
+  static void Describe(Fields<Lander2DCameraOffset>& fields) { fields.Add("offset", &Lander2DCameraOffset::offset); }
+
+  Vec3 offset = kZero;
+
+ private:
+  void OnFrame() override { Lander2DCamera::SetOffset(offset); }
+};
+
 }  // namespace skyhook

@@ -15,7 +15,7 @@ void Lander2DIdentifier::Describe(Fields<Lander2DIdentifier>& fields) {
 std::vector<Ref<Lander2DIdentifier>> Lander2DIdentifier::GetAndSortLaterally() {
   std::vector<Lander2DIdentifier*> landers = FindComponents<Lander2DIdentifier>();
   std::ranges::stable_sort(landers, {}, [](const Lander2DIdentifier* lander) { return lander->Object().Position().x; });
-  for (int index = 0; Lander2DIdentifier * lander : landers) lander->Index = index++;
+  for (int index = 0; index < std::ssize(landers); ++index) landers[index]->Index = index;
   return {landers.begin(), landers.end()};
 }
 

@@ -7,8 +7,9 @@ float EvaluateEased(const Curve& curve, float time) {
   for (size_t i = 1; i < curve.keys.size(); ++i) {
     const Curve::Key& from = curve.keys[i - 1];
     const Curve::Key& to = curve.keys[i];
-    if (time > from.time && time < to.time)
+    if (time > from.time && time < to.time) {
       return Lerp(from.value, to.value, glm::smoothstep(from.time, to.time, time));
+    }
   }
   return curve.Evaluate(time);
 }

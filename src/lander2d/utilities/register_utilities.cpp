@@ -13,8 +13,9 @@
 namespace skyhook {
 
 void RegisterLander2DUtilities() {
-  RegisterComponents<Lander2DCamera, Lander2DSharedCandle, Lander2DIdentifier, Lander2DCycleShips, Lander2DReloader,
-                     Lander2DEscape, Lander2DOnlyOne, Lander2DRB2DSpeedToDragController, LineRendererDriver>();
+  RegisterComponents<Lander2DCamera, Lander2DCameraOffset, Lander2DSharedCandle, Lander2DIdentifier, Lander2DCycleShips,
+                     Lander2DReloader, Lander2DEscape, Lander2DOnlyOne, Lander2DRB2DSpeedToDragController,
+                     LineRendererDriver>();
 }
 
 }  // namespace skyhook

@@ -1,5 +1,6 @@
 #include "lander2d/waves/lander2d_interstitial.h"
 
+#include "engine/base/clock.h"
 #include "lander2d/entry/lander2d_layers.h"
 
 namespace skyhook {
@@ -9,6 +10,7 @@ void Lander2DInterstitial::Describe(Fields<Lander2DInterstitial>& fields) {
   fields.Add("TextBody", &Lander2DInterstitial::TextBody);
   fields.Add("TextNext", &Lander2DInterstitial::TextNext);
   fields.Add("ButtonNext", &Lander2DInterstitial::ButtonNext);
+  fields.Add("panel", &Lander2DInterstitial::panel);
 }
 
 void Lander2DInterstitial::Load() { Lander2DLayers::Add(s_SceneName); }
@@ -22,6 +24,10 @@ void Lander2DInterstitial::OnStart() {
   TextHeader->text = Header;
   TextBody->text = Body;
   TextNext->text = Next;
+}
+
+void Lander2DInterstitial::OnFrame() {
+  if (panel) panel->SetActive(!Clock::IsPaused());
 }
 
 }  // namespace skyhook

@@ -31,8 +31,12 @@ class Lander2DInterstitial : public Component {
   Ref<Text> TextNext;
   Ref<Button> ButtonNext;
 
+  /// Hidden during a pause, whose buttons take its place on the screen.
+  Ref<SceneObject> panel;
+
  private:
   void OnStart() override;
+  void OnFrame() override;
 
   static inline std::function<void()> callback_;
 };

@@ -23,7 +23,7 @@ void SetUpShip() {
   STATE::SetupSkyhookPlayerShip();
   STATE::goPlayer->AddComponent<WakeUpRigidbody>();
   STATE::RandomizePlayerStartLocation();
-  XYBoundsTester::Attach(*STATE::goPlayer, [](SceneObject&) { STATE::YouExplode("OutOfBounds"); });
+  XYBoundsTester::Attach(*STATE::goPlayer, [](SceneObject&) { STATE::YouExplode("Out Of Bounds"); });
 }
 
 void SetUpSurroundings() {

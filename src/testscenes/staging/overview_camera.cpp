@@ -15,8 +15,9 @@ std::vector<Vec3> CornersOf(SceneObject& object) {
   for (const MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>()) {
     const Bounds box = renderer->WorldBounds();
     for (const float x : {box.min.x, box.max.x}) {
-      for (const float y : {box.min.y, box.max.y})
+      for (const float y : {box.min.y, box.max.y}) {
         corners.insert(corners.end(), {{x, y, box.min.z}, {x, y, box.max.z}});
+      }
     }
   }
   return corners;

@@ -5,7 +5,7 @@
 #include "framework/settings/statistics.h"
 #include "frontend/scores/global_high_score_table.h"
 #include "rescue/employees/rescuee_factory.h"
-#include "support/combat_pilot.h"
+#include "support/pilots/combat_pilot.h"
 #include "support/programs.h"
 #include "support/running_server.h"
 
@@ -99,7 +99,7 @@ TEST_F(CombatLevelTest, TheBarrierKillsWhileItsGeneratorStands) {
   pilot_.AwaitShip();
   pilot_.FlyTo({55, 16});
   EXPECT_THROW(pilot_.HoverUntil(
-                   {55, -10}, [] { return Pilot::Position().y < -5; }, "the crater"),
+                   {55, -10}, [] { return ShipPilot::Position().y < -5; }, "the crater"),
                std::runtime_error);
   EXPECT_TRUE(STATE::YouAreDead());
   EXPECT_NEAR(STATE::PlayerFinalPosition.y, 6, 2);
@@ -163,10 +163,10 @@ TEST_F(CombatLevelTest, OnTelevisionAnEmptyTankCutsTheEngines) {
   Drive("pad dpup 1");
   RunSeconds(1.1f);
   EXPECT_NEAR(CBM::Combat::PlayerFuelDisplay().fValue(), 0.5f, 0.1f);
-  EXPECT_GT(Pilot::Velocity().y, 0);
+  EXPECT_GT(ShipPilot::Velocity().y, 0);
   RunSeconds(8);
   EXPECT_EQ(Fuel(), 0);
-  EXPECT_LT(Pilot::Velocity().y, 0);
+  EXPECT_LT(ShipPilot::Velocity().y, 0);
 }
 
 }  // namespace

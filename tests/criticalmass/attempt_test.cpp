@@ -6,6 +6,7 @@
 #include "framework/input/my_input.h"
 #include "framework/scenes/escape.h"
 #include "rescue/radar/radar_system.h"
+#include "support/pilots/rocket_pilot.h"
 
 namespace skyhook {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(CMAttemptTest, ABumpCostsAStarAndThePraise) {
   const std::string_view course = R"({name: start}, {name: payload, position: [10, 0, 0]},
       {name: goal, position: [20, 0, 0]}, {position: [0, -2, 0], components: [BoxCollider]})";
   Open(course);
-  ASSERT_TRUE(PilotWins(*this));
+  ASSERT_TRUE(RocketPilotWins(*this));
   EXPECT_EQ(Outcome(), "WELL DONE!");
 
   OpenPastTour(course);
@@ -122,7 +123,7 @@ TEST_F(CMAttemptTest, ABumpCostsAStarAndThePraise) {
   RunFrames(3);
   Drive("up UpArrow");
   RunUntil([] { return CMGlobals::PlayerShipHitCount > 0; });
-  ASSERT_TRUE(PilotWins(*this));
+  ASSERT_TRUE(RocketPilotWins(*this));
   EXPECT_EQ(Outcome(), "ARRIVED!");
   const CMLevelScore& score = CMGlobals::LevelChoice->score();
   EXPECT_FALSE(score.NoBumpPlayer);
@@ -175,7 +176,7 @@ TEST_F(CMAttemptTest, ALessonHasNoTourYetHoldsTheRocketAndEarnsItsStars) {
   EXPECT_TRUE(Shows("LEFT and RIGHT"));
   EXPECT_THAT(Rocket().Object().Position(), IsNear(CMGlobals::cmlc->starts.at(0), 0.02f));
 
-  ASSERT_TRUE(PilotWins(*this));
+  ASSERT_TRUE(RocketPilotWins(*this));
   RunFrames(2);
   EXPECT_EQ(CMGlobals::LevelChoice->score().GetStarCount(), 3);
   EXPECT_NE(FindObject("TUTORIAL_SUCCESS"), nullptr);
@@ -185,7 +186,7 @@ TEST_F(CMAttemptTest, ALessonHasNoTourYetHoldsTheRocketAndEarnsItsStars) {
 TEST_F(CMAttemptTest, AFirstLaunchIsCoachedThroughTheTutorialAndOnToSineValley) {
   Launch("--scene zeroscene");
   Drive("until text Fly with the arrow keys");
-  ASSERT_TRUE(PilotWins(*this));
+  ASSERT_TRUE(RocketPilotWins(*this));
   EXPECT_EQ(CMGlobals::LevelChoice->humanName, "FTUE1");
   EXPECT_FALSE(Shows("green hoop"));
 

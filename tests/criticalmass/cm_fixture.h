@@ -4,9 +4,9 @@
 
 #include "criticalmass/levels/cm_level_controller.h"
 #include "criticalmass/menus/cm_wave_results.h"
+#include "criticalmass/open_level.h"
 #include "criticalmass/payload/cm_goal_controller.h"
 #include "criticalmass/payload/cm_payload_controller.h"
-#include "criticalmass/pilot/test_pilot.h"
 #include "criticalmass/rocket/cm_player_controller.h"
 #include "criticalmass/worlds/cm_globals.h"
 #include "engine/physics/rigidbody.h"

@@ -1,10 +1,11 @@
 #include <cctype>
 #include <map>
 
-#include "criticalmass/pilot/test_pilot.h"
+#include "criticalmass/open_level.h"
 #include "criticalmass/progress/cm_level_score.h"
 #include "criticalmass/worlds/cm_globals.h"
 #include "framework/product/product_configuration.h"
+#include "support/pilots/rocket_pilot.h"
 
 namespace skyhook {
 namespace {
@@ -52,7 +53,7 @@ class CMEveryLevelTest : public GameTest, public testing::WithParamInterface<Lev
 TEST_P(CMEveryLevelTest, IsWonInItsEasiestWorld) {
   const auto& [name, world] = GetParam();
   OpenLevel(*this, LevelNamed(name, world), world);
-  EXPECT_TRUE(PilotWins(*this));
+  EXPECT_TRUE(RocketPilotWins(*this));
 }
 
 TEST_P(CMEveryLevelTest, BuildsInEveryWorldThatOffersIt) {
@@ -90,7 +91,7 @@ class CMEveryWorldTest : public GameTest, public testing::WithParamInterface<int
 
 TEST_P(CMEveryWorldTest, SubmarineIsWon) {
   OpenLevel(*this, LevelNamed("Submarine", GetParam()), GetParam());
-  EXPECT_TRUE(PilotWins(*this));
+  EXPECT_TRUE(RocketPilotWins(*this));
 }
 
 INSTANTIATE_TEST_SUITE_P(, CMEveryWorldTest, testing::Range(0, CMGlobals::MaxWorlds));
@@ -101,7 +102,7 @@ TEST_P(CMEveryControlTest, WinsSineValleyWithAllStars) {
   Launch(GetParam());
   const CMLevelChoice level = LevelNamed("Sine Valley", 0);
   OpenLevel(*this, level, 0);
-  EXPECT_TRUE(PilotWins(*this));
+  EXPECT_TRUE(RocketPilotWins(*this));
   EXPECT_EQ(level.score().GetStarCount(), CMGlobals::MaxStars);
 }
 

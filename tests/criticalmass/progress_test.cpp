@@ -1,8 +1,9 @@
 #include "criticalmass/cm_progress_fixture.h"
-#include "criticalmass/pilot/test_pilot.h"
+#include "criticalmass/open_level.h"
 #include "engine/preferences/preferences.h"
 #include "framework/product/product_configuration.h"
 #include "frontend/options/resetall.h"
+#include "support/pilots/rocket_pilot.h"
 #include "support/programs.h"
 
 namespace skyhook {
@@ -85,7 +86,7 @@ TEST_F(CMProgressTest, AFirstLaunchTeachesFlyingAndLeadsOnToSineValley) {
   EXPECT_THAT(TakeMessages(), Contains(HasSubstr("World 1 requires 63 stars")));
   EXPECT_TRUE(Scenes::IsOpen("cmlevel_ftue1"));
 
-  ASSERT_TRUE(PilotWins(*this));
+  ASSERT_TRUE(RocketPilotWins(*this));
   EXPECT_GT(CMProgressTracker::LevelScores().at("SCENE-CM-World#0-FTUE1").BestTime, 0);
   Drive("until text NEXT\\nLEVEL");
   Drive("tap Return");
@@ -96,7 +97,7 @@ TEST_F(CMProgressTest, StarsLocksAndCursorsHoldAcrossARestart) {
   Launch("--scene zeroscene");
   RunUntil(CMGlobals::IsEntireGameReadyToPlay);
   OpenLevel(*this, LevelNamed("Sine Valley", 0), 0);
-  ASSERT_TRUE(PilotWins(*this));
+  ASSERT_TRUE(RocketPilotWins(*this));
   const std::string stars = fmt::format("Total: {}", CMProgressTracker::CountAllStars());
   ASSERT_NE(stars, "Total: 0");
   Quit();

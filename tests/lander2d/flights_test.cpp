@@ -2,8 +2,8 @@
 #include "lander2d/controls/lander2d_master_control_program.h"
 #include "lander2d/controls/proximity_button_set.h"
 #include "lander2d/lander2d_test.h"
-#include "lander2d/lander_pilot.h"
 #include "lander2d/settings/lander2d_settings_tables.h"
+#include "support/pilots/lander_pilot.h"
 
 namespace skyhook {
 namespace {

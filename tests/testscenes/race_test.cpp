@@ -3,7 +3,7 @@
 #include "framework/settings/settings.h"
 #include "rescue/state/flight_state.h"
 #include "support/game_test.h"
-#include "support/pilot.h"
+#include "support/pilots/ship_pilot.h"
 #include "testscenes/race/race_timer.h"
 
 namespace skyhook {
@@ -25,7 +25,7 @@ TEST_F(RaceTest, IsFlownFromStartToGoalAndStartedAgain) {
   ASSERT_TRUE(RaceTimer::RaceIsOn);
   EXPECT_FALSE(DrawList::FindText("START!"));
 
-  Pilot pilot(*this);
+  ShipPilot pilot(*this);
   pilot.FlyTo({55, 20});
   EXPECT_TRUE(RaceTimer::RaceIsOn);
   pilot.HoverUntil(
@@ -38,7 +38,7 @@ TEST_F(RaceTest, IsFlownFromStartToGoalAndStartedAgain) {
   Drive("press START!");
   EXPECT_LT(RaceTimer::TimeElapsed, 0.1f);
   EXPECT_THAT(STATE::goPlayer->Position(), IsNear(FindObject("Start")->Position(), 0.1f));
-  EXPECT_LT(Length(Pilot::Velocity()), 0.2f);
+  EXPECT_LT(Length(ShipPilot::Velocity()), 0.2f);
 }
 
 TEST_F(RaceTest, ShowsMinutesAndTenthsAndNeverSixtySeconds) {

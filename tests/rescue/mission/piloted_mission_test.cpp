@@ -1,7 +1,7 @@
 #include "engine/base/format.h"
 #include "rescue/mission/mission_fixture.h"
+#include "support/pilots/rescue_pilot.h"
 #include "support/programs.h"
-#include "support/rescue_pilot.h"
 
 namespace skyhook {
 namespace {
@@ -61,7 +61,7 @@ TEST_P(PilotedMission, IsFlownToItsEndAndRememberedAfterARestart) {
   SETTINGS::SetPogoBrakeEnabled(flight.brake);
   Play(flight.difficulty, 10 * flight.engines + unlocked);
 
-  Pilot pilot(*this);
+  ShipPilot pilot(*this);
   FlyRescueMission(pilot);
 
   const int score =

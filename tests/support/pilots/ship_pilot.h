@@ -3,17 +3,17 @@
 #include <functional>
 #include <string_view>
 
-#include "support/route.h"
-#include "support/ship_hands.h"
+#include "support/pilots/ship_hands.h"
+#include "support/pilots/ship_route.h"
 
 namespace skyhook {
 
 /// Flies `STATE::goPlayer`, whichever way it is controlled, by a player's inputs alone. It looks at the ship and the
 /// ground, but changes neither. It resets faults as they come, and throws when the ship is lost or a task takes too
 /// long.
-class Pilot {
+class ShipPilot {
  public:
-  explicit Pilot(GameTest& game) : game_(game), hands_(game) {}
+  explicit ShipPilot(GameTest& game) : game_(game), hands_(game) {}
 
   /// Finds a way round the scenery, and arrives slowly. The controls stay in hand, so go on with another task.
   void FlyTo(Vec2 place);
@@ -30,10 +30,13 @@ class Pilot {
   /// Flies one frame, trying for that velocity. The tasks above are made of this.
   void Steer(Vec2 wantedVelocity);
 
+  /// Fires in the next frame.
+  void Fire(ShipHands::Weapon weapon) { weapon_ = weapon; }
+
   static Vec2 Position();
   static Vec2 Velocity();
 
-  /// Called before each frame: the place to fire weapons or take pictures.
+  /// Called before each frame: the place to watch the flight.
   std::function<void()> beforeFrame;
 
   /// What `FlyTo` steers clear of, besides the scenery.
@@ -46,6 +49,7 @@ class Pilot {
 
   GameTest& game_;
   ShipHands hands_;
+  std::optional<ShipHands::Weapon> weapon_;
 };
 
 }  // namespace skyhook

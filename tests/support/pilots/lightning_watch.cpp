@@ -1,4 +1,4 @@
-#include "criticalmass/pilot/lightning_watch.h"
+#include "support/pilots/lightning_watch.h"
 
 #include <algorithm>
 
@@ -34,7 +34,7 @@ void LightningWatch::Observe() {
   }
 }
 
-std::vector<LightningWatch::Crossing> LightningWatch::CrossingsOf(const Route& route, bool carrying) const {
+std::vector<LightningWatch::Crossing> LightningWatch::CrossingsOf(const RocketRoute& route, bool carrying) const {
   std::vector<Crossing> crossings;
   for (size_t i = 0; i < route.size(); ++i) {
     for (size_t bolt = 0; bolt < bolts_.size(); ++bolt) {

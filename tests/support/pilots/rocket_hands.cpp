@@ -1,4 +1,4 @@
-#include "criticalmass/pilot/pilot_hands.h"
+#include "support/pilots/rocket_hands.h"
 
 #include "criticalmass/rocket/cm_input_fan.h"
 #include "criticalmass/rocket/cm_player_controller.h"
@@ -7,7 +7,7 @@
 
 namespace skyhook {
 
-void PilotHands::SkipTour() {
+void RocketHands::SkipTour() {
   if (configure::CTRLR()) {
     for (const char* command : {"pad a 1", "frames 1", "pad a 0"}) game_.Drive(command);
   } else {
@@ -15,7 +15,7 @@ void PilotHands::SkipTour() {
   }
 }
 
-void PilotHands::Push(Vec2 force) {
+void RocketHands::Push(Vec2 force) {
   const Vec2 fanThrust = CMGlobals::cmpc->InputFanThrustXY;
   const Vec2 keyThrust(fanThrust.y * CMPlayerController::ExtraThrustForKeyboard);
   if (configure::hasTouch()) {
@@ -27,44 +27,32 @@ void PilotHands::Push(Vec2 force) {
   }
 }
 
-void PilotHands::LetGo() {
-  if (std::exchange(touching_, false)) game_.Drive("lift 0");
-  configure::CTRLR() ? HoldStick({}) : HoldKeys({});
-}
-
-glm::ivec2 PilotHands::Pulse(Vec2 force, Vec2 full) {
+glm::ivec2 RocketHands::Pulse(Vec2 force, Vec2 full) {
   owed_ += glm::clamp(force / full, Vec2(-1, 0), Vec2(1, 1));
   const Vec2 pulse = glm::clamp(glm::round(owed_), Vec2(-1, 0), Vec2(1, 1));
   owed_ -= pulse;
   return pulse;
 }
 
-void PilotHands::HoldKeys(glm::ivec2 direction) {
-  const auto set = [this](const char* key, bool wasHeld, bool held) {
-    if (held != wasHeld) game_.Drive(fmt::format("{} {}", held ? "down" : "up", key));
-  };
-  set("LeftArrow", held_.x < 0, direction.x < 0);
-  set("RightArrow", held_.x > 0, direction.x > 0);
-  set("UpArrow", held_.y > 0, direction.y > 0);
-  held_ = direction;
+void RocketHands::HoldKeys(glm::ivec2 direction) {
+  hands_.HoldKey("LeftArrow", direction.x < 0);
+  hands_.HoldKey("RightArrow", direction.x > 0);
+  hands_.HoldKey("UpArrow", direction.y > 0);
 }
 
-void PilotHands::HoldStick(glm::ivec2 direction) {
-  if (direction.x != held_.x) game_.Drive(fmt::format("pad leftx {}", direction.x));
-  if (direction.y != held_.y) game_.Drive(fmt::format("pad lefty {}", -direction.y));
-  held_ = direction;
+void RocketHands::HoldStick(glm::ivec2 direction) {
+  hands_.HoldPad("leftx", direction.x);
+  hands_.HoldPad("lefty", -direction.y);
 }
 
-void PilotHands::TouchFan(Vec2 thrust) {
+void RocketHands::TouchFan(Vec2 thrust) {
   const Rect fan = CMGlobals::cmpc->cmif->Areas().front().r_visible;
 
   // The fan cannot push level or downwards; its edge is as far over as it goes.
   const float maxSlope = (fan.width / 2 - 1) / fan.height;
   thrust.y = std::max({thrust.y, std::abs(thrust.x) / maxSlope, 0.01f});
   const float power = std::min(Length(thrust), 1.0f);
-  game_.Drive(
-      fmt::format("touch 0 {} {}", fan.Center().x + fan.height * thrust.x / thrust.y, fan.YMax() - power * fan.height));
-  touching_ = true;
+  hands_.Touch(0, Vec2(fan.Center().x + fan.height * thrust.x / thrust.y, fan.YMax() - power * fan.height));
 }
 
 }  // namespace skyhook

@@ -1,5 +1,6 @@
-#include "support/ship_hands.h"
+#include "support/pilots/ship_hands.h"
 
+#include "engine/base/clock.h"
 #include "engine/physics/rigidbody.h"
 #include "framework/gui/mr.h"
 #include "framework/product/configure.h"
@@ -28,6 +29,18 @@ constexpr float kSpinGain = 4;
 /// The turn-and-thrust ship turns in steps of 3.6 degrees.
 constexpr float kTurnDeadZone = 2.5f;
 
+enum Finger { kLeftThumb, kRightThumb, kWeaponFinger, kResetFinger };
+
+/// A point among the square buttons of the turn-and-thrust layout, counted in buttons from a bottom corner: from the
+/// right one when `x` is negative.
+Vec2 InButtons(float x, float y) {
+  const float side = 0.22f * MR::MINAXIS();
+  return {(x < 0 ? Screen::Size().x : 0) + x * side, Screen::Size().y - y * side};
+}
+
+/// Near its top, where it is clear of the throttle.
+Vec2 ResetButton() { return Vec2(1, 0.3f) * Screen::Size() + Vec2(-0.05f, 0.03f) * MR::MINAXIS(); }
+
 }  // namespace
 
 bool ShipHands::Pulser::Next(float share, float delivered) {
@@ -52,10 +65,19 @@ void ShipHands::Work(float roll, float push) {
   }
 }
 
-void ShipHands::LetGo() {
-  for (const std::string& key : std::set(keysDown_)) Hold(key, false);
-  for (const int finger : std::set(fingersDown_)) Touch(finger, std::nullopt);
-  for (const char* side : {"left", "right"}) game_.Drive(fmt::format("pad {}shoulder 0", side));
+void ShipHands::WorkButtons(std::optional<Weapon> weapon) {
+  const bool reset = STATE::GetWicWarning() && Clock::FrameCount() % 2 == 0;
+  if (configure::hasTouch()) {
+    hands_.HoldButton(kWeaponFinger, InButtons(-1.5f, weapon == Weapon::Bomb ? 0.5f : 1.5f), weapon.has_value());
+    hands_.HoldButton(kResetFinger, ResetButton(), reset);
+  } else if (configure::TV()) {
+    hands_.HoldPad("a", weapon == Weapon::Bomb || reset);
+    hands_.HoldPad("b", weapon == Weapon::Bullet);
+  } else {
+    hands_.HoldKey("Space", weapon == Weapon::Bomb);
+    hands_.HoldKey("LeftControl", weapon == Weapon::Bullet);
+    hands_.HoldKey("Tab", reset);
+  }
 }
 
 void ShipHands::WorkTwoEngines(float torque, float force) {
@@ -71,15 +93,15 @@ void ShipHands::WorkTwoEngines(float torque, float force) {
   if (configure::hasTouch()) {
     const Vec2 screen = Screen::Size();
     const float inset = MR::MINAXIS() / 8;
-    Touch(0, left ? std::optional(Vec2(inset, screen.y - inset)) : std::nullopt);
-    Touch(1, right ? std::optional(screen - inset) : std::nullopt);
+    hands_.HoldButton(kLeftThumb, {inset, screen.y - inset}, left);
+    hands_.HoldButton(kRightThumb, screen - inset, right);
   } else if (configure::TV()) {
     // The left engine turns the ship to the right, so it answers the right hand.
-    game_.Drive(fmt::format("pad rightshoulder {:d}", left));
-    game_.Drive(fmt::format("pad leftshoulder {:d}", right));
+    hands_.HoldPad("rightshoulder", left);
+    hands_.HoldPad("leftshoulder", right);
   } else {
-    Hold("LeftArrow", left);
-    Hold("RightArrow", right);
+    hands_.HoldKey("LeftArrow", left);
+    hands_.HoldKey("RightArrow", right);
   }
 }
 
@@ -87,32 +109,27 @@ void ShipHands::WorkSlider(float torque, float force) {
   const float mostSideways = 0.5f * force + 0.1f;
   const float sideways = Clamp(-torque / kGimbalArm, -mostSideways, mostSideways);
   const float power = Length(Vec2(sideways, force));
-  if (!centre_.Next(power / kLeastSliderPower, Controls::AnyInputThisFrame)) return Touch(0, std::nullopt);
+  if (!centre_.Next(power / kLeastSliderPower, Controls::AnyInputThisFrame)) return hands_.Lift(kLeftThumb);
 
   const float steering = std::atan2(sideways, force) / (kPi / 2) * (SETTINGS::SwapControlsBottomSlider() ? -1 : 1);
   const float across = std::copysign(std::sqrt(std::abs(steering)), steering);
   const float width = Screen::Size().x * (MR::LS() ? 0.45f : 1);
   const float up = (Clamp(power, kLeastSliderPower, 1) - 0.2f) / 0.8f;
-  Touch(0, Vec2(width / 2 + across * width / 3, Screen::Size().y - up * width / 4));
+  hands_.Touch(kLeftThumb, {width / 2 + across * width / 3, Screen::Size().y - up * width / 4});
 }
 
 void ShipHands::WorkTurnAndThrust(float turn, float force) {
-  Hold("LeftArrow", turn > kTurnDeadZone);
-  Hold("RightArrow", turn < -kTurnDeadZone);
-  Hold("UpArrow", centre_.Next(force / kTurnAndThrustForce, Controls::NormalizedSliderPower));
-}
-
-void ShipHands::Hold(const std::string& key, bool down) {
-  const bool changed = down ? keysDown_.insert(key).second : keysDown_.erase(key) > 0;
-  if (changed) game_.Drive((down ? "down " : "up ") + key);
-}
-
-void ShipHands::Touch(int finger, std::optional<Vec2> point) {
-  if (point) {
-    fingersDown_.insert(finger);
-    game_.Drive(fmt::format("touch {} {} {}", finger, std::round(point->x), std::round(point->y)));
-  } else if (fingersDown_.erase(finger) > 0) {
-    game_.Drive(fmt::format("lift {}", finger));
+  const bool left = turn > kTurnDeadZone;
+  const bool right = turn < -kTurnDeadZone;
+  const float power = force / kTurnAndThrustForce;
+  if (configure::hasTouch()) {
+    // The thumb slides off the buttons, because lifting it would turn the ship for one more frame.
+    hands_.Touch(kLeftThumb, InButtons(left ? 0.5f : 1.5f, left || right ? 0.5f : 1.5f));
+    hands_.Touch(kRightThumb, InButtons(-0.5f, Lerp(0.3f, 1.7f, power)));
+  } else {
+    hands_.HoldKey("LeftArrow", left);
+    hands_.HoldKey("RightArrow", right);
+    hands_.HoldKey("UpArrow", centre_.Next(power, Controls::NormalizedSliderPower));
   }
 }
 

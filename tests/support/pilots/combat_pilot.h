@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/scene/scene_object.h"
-#include "support/pilot.h"
+#include "support/pilots/ship_pilot.h"
 
 namespace skyhook {
 
 /// Flies and fights the Combat level that has just begun, by a player's inputs alone.
-class CombatPilot : public Pilot {
+class CombatPilot : public ShipPilot {
  public:
   explicit CombatPilot(GameTest& game);
 
@@ -27,7 +27,6 @@ class CombatPilot : public Pilot {
  private:
   void RefuelBefore(const SceneObject& target);
 
-  GameTest& game_;
   std::vector<Ref<SceneObject>> guns_;
 };
 

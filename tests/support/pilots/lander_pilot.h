@@ -2,7 +2,7 @@
 
 #include "engine/physics2d/rigidbody2d.h"
 #include "lander2d/level/lander2d_simple_base.h"
-#include "support/game_test.h"
+#include "support/hands.h"
 
 namespace skyhook {
 
@@ -10,7 +10,7 @@ namespace skyhook {
 /// the bases but changes neither, and throws when the lander is lost or a task takes too long.
 class LanderPilot {
  public:
-  LanderPilot(GameTest& game, Rigidbody2D& lander) : game_(game), lander_(lander) {}
+  LanderPilot(GameTest& game, Rigidbody2D& lander) : game_(game), hands_(game), lander_(lander) {}
 
   /// Hops to the base, which has to be the next one along, sits there until it is captured, and lets go.
   void Capture(const Lander2DSimpleBase& base);
@@ -27,12 +27,10 @@ class LanderPilot {
 
   /// Moves a finger to where its pad, after squaring, reads `value`.
   void Deflect(int finger, Vec2 value);
-  void Place(int finger, Vec2 point);
-  void Lift(int finger);
 
   GameTest& game_;
+  Hands hands_;
   Ref<Rigidbody2D> lander_;
-  bool fingerDown_[2] = {};
 };
 
 }  // namespace skyhook

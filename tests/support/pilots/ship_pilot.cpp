@@ -1,4 +1,4 @@
-#include "support/pilot.h"
+#include "support/pilots/ship_pilot.h"
 
 #include <stdexcept>
 
@@ -6,7 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "rescue/state/flight_state.h"
-#include "support/route.h"
+#include "support/pilots/ship_route.h"
 
 namespace skyhook {
 namespace {
@@ -46,13 +46,13 @@ float SpeedFromRolling(float cruiseSpeed) {
 
 }  // namespace
 
-Vec2 Pilot::Position() { return STATE::goPlayer->Position(); }
-Vec2 Pilot::Velocity() { return STATE::goPlayer->RequireComponent<Rigidbody>().Velocity(); }
+Vec2 ShipPilot::Position() { return STATE::goPlayer->Position(); }
+Vec2 ShipPilot::Velocity() { return STATE::goPlayer->RequireComponent<Rigidbody>().Velocity(); }
 
-void Pilot::FlyTo(Vec2 place) {
+void ShipPilot::FlyTo(Vec2 place) {
   // A landed ship is too near the ground to plan from.
   const float climb = std::max(kApproachHeight - 1 - HeightAboveGround(Position()), 0.0f);
-  const std::vector<RoutePoint> route = PlanRoute(Position() + Vec2(0, climb), place, isDangerous);
+  const std::vector<RoutePoint> route = PlanShipRoute(Position() + Vec2(0, climb), place, isDangerous);
   const auto ahead = [&](size_t index) { return route[std::min(index, route.size() - 1)]; };
   const auto distanceTo = [&](size_t index) { return Length(ahead(index).position - Position()); };
 
@@ -69,24 +69,24 @@ void Pilot::FlyTo(Vec2 place) {
   });
 }
 
-void Pilot::LandBelow(Vec2 place) {
+void ShipPilot::LandBelow(Vec2 place) {
   FlyTo(place + Vec2(0, kApproachHeight - HeightAboveGround(place)));
   const auto nearlyDown = [] { return HeightAboveGround(Position()) < kRestingHeight + 0.25f; };
   RepeatUntil(nearlyDown, "the descent's end", [&] { Descend(place.x); });
   WaitUntil([] { return STATE::YouAreLanded; }, "the touchdown");
 }
 
-void Pilot::HoverUntil(Vec2 place, const std::function<bool()>& done, std::string_view awaited) {
+void ShipPilot::HoverUntil(Vec2 place, const std::function<bool()>& done, std::string_view awaited) {
   RepeatUntil(done, awaited, [&] { Steer(Closing(place - Position(), 2 * Tempo())); });
 }
 
-void Pilot::WaitUntil(const std::function<bool()>& done, std::string_view awaited) {
+void ShipPilot::WaitUntil(const std::function<bool()>& done, std::string_view awaited) {
   hands_.LetGo();
   RepeatUntil(done, awaited, [&] { RunFrame(); });
   hands_.LetGo();
 }
 
-void Pilot::Steer(Vec2 wantedVelocity) {
+void ShipPilot::Steer(Vec2 wantedVelocity) {
   // Sideways the ship has to roll first, so it is asked for less.
   const Vec2 gain{std::min(0.5f * Tempo(), 0.55f), 1.6f * Tempo()};
   const Vec2 error = wantedVelocity - Velocity() + Vec2(SpeedFromRolling(wantedVelocity.x), 0);
@@ -97,8 +97,8 @@ void Pilot::Steer(Vec2 wantedVelocity) {
   RunFrame();
 }
 
-void Pilot::RepeatUntil(const std::function<bool()>& done, std::string_view awaited,
-                        const std::function<void()>& frame) {
+void ShipPilot::RepeatUntil(const std::function<bool()>& done, std::string_view awaited,
+                            const std::function<void()>& frame) {
   Vec2 lastSeen{};
   for (float seconds = 0;; seconds += Clock::kFrameSeconds) {
     if (STATE::YouAreDead() || seconds > kLongestTaskSeconds) {
@@ -112,14 +112,14 @@ void Pilot::RepeatUntil(const std::function<bool()>& done, std::string_view awai
   }
 }
 
-void Pilot::Descend(float x) {
+void ShipPilot::Descend(float x) {
   const float height = HeightAboveGround(Position()) - kRestingHeight;
   Steer({Closing({x - Position().x, 0}, Tempo()).x, -(0.3f + 0.3f * std::min(height, kApproachHeight)) * Tempo()});
 }
 
-void Pilot::RunFrame() {
+void ShipPilot::RunFrame() {
   if (beforeFrame) beforeFrame();
-  hands_.Acknowledge(STATE::GetWicWarning() && Clock::FrameCount() % 2 == 0);
+  hands_.WorkButtons(std::exchange(weapon_, std::nullopt));
   game_.RunFrames(1);
 }
 

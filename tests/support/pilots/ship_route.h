@@ -18,7 +18,7 @@ using DangerTest = std::function<bool(Vec2)>;
 
 /// A way through the static colliders at z = 0, in short steps, that gives them a wide berth where it can. It throws
 /// when there is none that a ship fits through.
-std::vector<RoutePoint> PlanRoute(Vec2 from, Vec2 to, const DangerTest& isDangerous = {});
+std::vector<RoutePoint> PlanShipRoute(Vec2 from, Vec2 to, const DangerTest& isDangerous = {});
 
 /// The distance from `point` down to the nearest static collider.
 float HeightAboveGround(Vec2 point);

@@ -1,4 +1,4 @@
-#include "criticalmass/pilot/test_pilot.h"
+#include "support/pilots/rocket_pilot.h"
 
 #include <cmath>
 
@@ -6,17 +6,15 @@
 #include "criticalmass/menus/cm_wave_results.h"
 #include "criticalmass/payload/cm_goal_controller.h"
 #include "criticalmass/payload/cm_payload_controller.h"
-#include "criticalmass/pilot/lightning_watch.h"
-#include "criticalmass/pilot/pilot_hands.h"
-#include "criticalmass/pilot/route_planner.h"
 #include "criticalmass/playing/criticalmass_playing.h"
 #include "criticalmass/rocket/cm_player_controller.h"
 #include "criticalmass/tour/cm_level_explainer_basic.h"
 #include "criticalmass/worlds/cm_globals.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scenes.h"
-#include "framework/overlays/overlay_error_message.h"
-#include "framework/product/product_configuration.h"
+#include "support/pilots/lightning_watch.h"
+#include "support/pilots/rocket_hands.h"
+#include "support/pilots/rocket_route.h"
 
 namespace skyhook {
 namespace {
@@ -52,9 +50,9 @@ constexpr size_t kForesight = 4;
 
 /// Steers along a route. It does not steer the rocket itself but its lead point, where it would come to rest: the
 /// rocket follows that with a lag, which is just what calms the payload's swing.
-class Pilot {
+class RocketPilot {
  public:
-  explicit Pilot(GameTest& game) : game_(game), hands_(game), attempt_(FindComponent<criticalmass_playing>()) {}
+  explicit RocketPilot(GameTest& game) : game_(game), hands_(game), attempt_(FindComponent<criticalmass_playing>()) {}
 
   testing::AssertionResult Fly() {
     if (FindComponent<CMLevelExplainerBasic>()) hands_.SkipTour();
@@ -90,7 +88,7 @@ class Pilot {
 
   void Plan() {
     carrying_ = Level().IsPayloadCaptured();
-    route_ = PlanRoute(Position(), Target(), carrying_);
+    route_ = PlanRocketRoute(Position(), Target(), carrying_);
     crossings_ = lightning_.CrossingsOf(route_, carrying_);
     dashing_ = false;
     next_ = 0;
@@ -190,10 +188,10 @@ class Pilot {
   }
 
   GameTest& game_;
-  PilotHands hands_;
+  RocketHands hands_;
   Ref<criticalmass_playing> attempt_;
   LightningWatch lightning_;
-  Route route_;
+  RocketRoute route_;
   std::vector<LightningWatch::Crossing> crossings_;  ///< those still ahead
   bool dashing_ = false;
   size_t next_ = 0;
@@ -203,29 +201,10 @@ class Pilot {
 
 }  // namespace
 
-void OpenLevel(GameTest& game, const CMLevelChoice& level, int world) {
-  CMGlobals::LevelChoice = level;
-  CMGlobals::SetWorldCursor(world);
-  game.Drive("load criticalmass_playing");
-  game.RunUntil([] { return CMGlobals::IsEntireGameReadyToPlay() || FindComponent<OverlayErrorMessage>(); },
-                "the level");
-  game.RunFrames(2);
-}
-
-CMLevelChoice LevelNamed(std::string_view name, int world) {
-  const bool unlocked = ProductConfiguration::EnableEverything();
-  ProductConfiguration::SetEnableEverything(true);
-  const std::vector<CMLevelChoice> levels = CMLevelChoice::LevelsOfWorld(world);
-  ProductConfiguration::SetEnableEverything(unlocked);
-  const auto found = std::ranges::find(levels, name, &CMLevelChoice::humanName);
-  if (found == levels.end()) throw std::runtime_error(fmt::format("world {} has no level \"{}\"", world, name));
-  return *found;
-}
-
-testing::AssertionResult PilotWins(GameTest& game) {
+testing::AssertionResult RocketPilotWins(GameTest& game) {
   game.RunUntil(CMGlobals::IsEntireGameReadyToPlay, "the level");
   game.RunFrames(2);
-  return Pilot(game).Fly();
+  return RocketPilot(game).Fly();
 }
 
 }  // namespace skyhook

@@ -1,4 +1,4 @@
-#include "lander2d/lander_pilot.h"
+#include "support/pilots/lander_pilot.h"
 
 #include "engine/physics2d/physics2d.h"
 #include "engine/scene/scenes.h"
@@ -41,7 +41,7 @@ void LanderPilot::Capture(const Lander2DSimpleBase& base) {
         return base.Captured();
       },
       "the capture");
-  Lift(kEngineFinger);
+  hands_.Lift(kEngineFinger);
   game_.RunFrames(2);
 }
 
@@ -81,40 +81,24 @@ void LanderPilot::WorkButtons(float wantedAngle, bool engine) {
 
   // A spin dies away by itself, over an angle of a fifth of its rate.
   const float miss = wantedAngle - lander_->Rotation() - lander_->AngularVelocity() / 5;
-  if (std::abs(miss) > 3) {
-    Place(kSteeringFinger, {miss > 0 ? spacing : 2 * spacing, y});
-  } else {
-    Lift(kSteeringFinger);
-  }
-  if (engine) {
-    Place(kEngineFinger, {Screen::Size().x - spacing, y});
-  } else {
-    Lift(kEngineFinger);
-  }
+  hands_.HoldButton(kSteeringFinger, {miss > 0 ? spacing : 2 * spacing, y}, std::abs(miss) > 3);
+  hands_.HoldButton(kEngineFinger, {Screen::Size().x - spacing, y}, engine);
 }
 
 void LanderPilot::CutEngine() {
-  Lift(kSteeringFinger);
+  hands_.Lift(kSteeringFinger);
   if (IsAnalog()) {
     Deflect(kEngineFinger, {0, -1});
   } else {
-    Lift(kEngineFinger);
+    hands_.Lift(kEngineFinger);
   }
 }
 
 void LanderPilot::Deflect(int finger, Vec2 value) {
   const Vec2 home = Screen::Size() * Vec2(finger == kSteeringFinger ? 0.2f : 0.8f, 0.8f);
   const float radius = 0.07f * Screen::Size().y;
-  Place(finger, fingerDown_[finger] ? home + radius * Vec2(SignedRoot(value.x), -SignedRoot(value.y)) : home);
-}
-
-void LanderPilot::Place(int finger, Vec2 point) {
-  game_.Drive(fmt::format("touch {} {} {}", finger, point.x, point.y));
-  fingerDown_[finger] = true;
-}
-
-void LanderPilot::Lift(int finger) {
-  if (std::exchange(fingerDown_[finger], false)) game_.Drive(fmt::format("lift {}", finger));
+  hands_.Touch(finger,
+               hands_.IsTouching(finger) ? home + radius * Vec2(SignedRoot(value.x), -SignedRoot(value.y)) : home);
 }
 
 }  // namespace skyhook

@@ -1,23 +1,20 @@
 #pragma once
 
-#include <map>
-#include <string>
-
-#include "support/game_test.h"
+#include "support/hands.h"
 
 namespace skyhook {
 
 /// Gets a wanted force out of the rocket with the controls of the game's flavour: the arrow keys, the controller's
 /// stick or a finger on the fan. Keys and stick are pulsed, so that the force is right on average.
-class PilotHands {
+class RocketHands {
  public:
-  explicit PilotHands(GameTest& game) : game_(game) {}
+  explicit RocketHands(GameTest& game) : game_(game), hands_(game) {}
 
   void SkipTour();
 
   /// For the next frame.
   void Push(Vec2 force);
-  void LetGo();
+  void LetGo() { hands_.LetGo(); }
 
  private:
   /// Each of x and y is -1, 0 or 1, where 1 gives the force `full`.
@@ -28,9 +25,8 @@ class PilotHands {
   void TouchFan(Vec2 thrust);
 
   GameTest& game_;
+  Hands hands_;
   Vec2 owed_{};
-  glm::ivec2 held_{};
-  bool touching_ = false;
 };
 
 }  // namespace skyhook

@@ -12,13 +12,13 @@ struct Waypoint {
   float clearance;
 };
 
-using Route = std::vector<Waypoint>;
+using RocketRoute = std::vector<Waypoint>;
 
 /// The beam's length, and so the distance at which a payload is picked up and from which it is delivered.
 inline constexpr float kBeamLength = 3;
 
 /// Finds a way for the rocket through the level's colliders to the beam's length from `target`, ending above it if
 /// there is room. The way keeps to the middle of passages and to the playfield. It is empty when there is none.
-Route PlanRoute(Vec2 rocket, Vec2 target, bool carrying);
+RocketRoute PlanRocketRoute(Vec2 rocket, Vec2 target, bool carrying);
 
 }  // namespace skyhook

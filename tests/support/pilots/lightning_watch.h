@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "criticalmass/lightning/lightning_post_timed_toggler.h"
-#include "criticalmass/pilot/route_planner.h"
 #include "engine/physics/collider.h"
+#include "support/pilots/rocket_route.h"
 
 namespace skyhook {
 
@@ -25,7 +25,7 @@ class LightningWatch {
   void Observe();
 
   /// In the order of the route.
-  std::vector<Crossing> CrossingsOf(const Route& route, bool carrying) const;
+  std::vector<Crossing> CrossingsOf(const RocketRoute& route, bool carrying) const;
 
   /// Whether the bolt is sure to be off for the whole of that time, which counts in seconds from now.
   bool IsOffDuring(const Crossing& crossing, float from, float to) const;

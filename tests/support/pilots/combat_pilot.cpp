@@ -1,4 +1,4 @@
-#include "support/combat_pilot.h"
+#include "support/pilots/combat_pilot.h"
 
 #include "combat/scenes/combat_newgame.h"
 #include "combat/targets/ground_crust_gun_base1_controller.h"
@@ -38,7 +38,7 @@ Vec2 FiringPlace(const SceneObject& target) {
 /// Whether a shot that left the ship now at `speed` along its up axis would meet `target` first.
 bool WouldHit(const SceneObject& target, float speed) {
   Vec3 position = STATE::goPlayer->Position();
-  Vec3 velocity = STATE::goPlayer->Up() * speed + Vec3(Pilot::Velocity(), 0);
+  Vec3 velocity = STATE::goPlayer->Up() * speed + Vec3(ShipPilot::Velocity(), 0);
   constexpr float kStep = 0.1f;
   for (float seconds = 0; seconds < PlayerWeaponLauncher::kProjectileSeconds; seconds += kStep) {
     velocity += PlayerWeaponLauncher::kProjectileGravity * kStep;
@@ -57,7 +57,7 @@ bool Covers(const SceneObject& gun, Vec2 place) {
 
 }  // namespace
 
-CombatPilot::CombatPilot(GameTest& game) : Pilot(game), game_(game) {
+CombatPilot::CombatPilot(GameTest& game) : ShipPilot(game) {
   isDangerous = [this](Vec2 place) {
     return std::ranges::any_of(guns_, [&](const auto& gun) { return gun && Covers(*gun, place); });
   };
@@ -77,7 +77,6 @@ void CombatPilot::FlyLevel() {
 }
 
 void CombatPilot::AwaitShip() {
-  for (const char* key : {"Space", "LeftControl", "Return"}) game_.Drive(fmt::format("up {}", key));
   WaitUntil([] { return STATE::goPlayer && STATE::YouAreLanded; }, "the ship's settling");
   for (const auto* gun : FindComponents<GroundCrustGunBase1Controller>()) guns_.emplace_back(gun->Object());
 }
@@ -87,15 +86,13 @@ void CombatPilot::Attack(SceneObject& object) {
   const bool hanging = target->Up().y < 0;
   const float speed =
       hanging ? CBM::Combat::PlayerBulletVelocity().fValue() : -CBM::Combat::PlayerBombVelocity().fValue();
-  const char* key = hanging ? "LeftControl" : configure::TV() ? "Return" : "Space";
   const Vec2 place = FiringPlace(*target);
   FlyTo(place);
 
   int framesSinceShot = kFramesBetweenShots;
   const auto fireUntilGone = [&] {
-    if (++framesSinceShot == 1) game_.Drive(fmt::format("up {}", key));
-    if (target && framesSinceShot > kFramesBetweenShots && WouldHit(*target, speed)) {
-      game_.Drive(fmt::format("down {}", key));
+    if (target && ++framesSinceShot > kFramesBetweenShots && WouldHit(*target, speed)) {
+      Fire(hanging ? ShipHands::Weapon::Bullet : ShipHands::Weapon::Bomb);
       framesSinceShot = 0;
     }
     return !target;

@@ -1,4 +1,4 @@
-#include "support/rescue_pilot.h"
+#include "support/pilots/rescue_pilot.h"
 
 #include "engine/scene/scenes.h"
 #include "framework/scenes/scene_names.h"
@@ -17,7 +17,7 @@ Vec2 LandingPlace(const LevelColorizerFromRescuee& site) {
 
 }  // namespace
 
-void FlyRescueMission(Pilot& pilot) {
+void FlyRescueMission(ShipPilot& pilot) {
   pilot.WaitUntil([] { return STATE::goPlayer && STATE::YouAreLanded; }, "the ship's settling");
   const auto sites = FindComponents<LevelColorizerFromRescuee>();
   for (const LevelColorizerFromRescuee* site : sites) {

@@ -80,6 +80,22 @@ TEST_F(CMChooserTest, AHeldKeyRepeatsAfterAWhileAndStopsAtTheEnd) {
   EXPECT_TRUE(Shows("Tubular 1-1"));
 }
 
+TEST_F(CMChooserTest, AMouseAloneReachesTheLastLevelOfAnotherWorld) {
+  Master(0);
+  Master(1);
+  OpenChooser();
+  Drive("press Betelgeuse");
+  for (int page = 0; page < 4; ++page) {
+    Click(CMChooserLook::PageButtonRect(true));
+    RunFrames();
+  }
+  Drive("press Tubular 1-1");
+  Drive("until text PLAY!");
+  Drive("press PLAY!");
+  EXPECT_EQ(LevelInPlay(), "Tubular 1-1");
+  EXPECT_EQ(CMGlobals::WorldCursor(), 1);
+}
+
 TEST_F(CMChooserTest, FingersTurnPagesAndChooseByADoubleTap) {
   Launch("--flavour touch --size 1080x2340");
   OpenChooser();

@@ -2,8 +2,10 @@
 #include <map>
 
 #include "criticalmass/open_level.h"
+#include "criticalmass/levels/cm_level_controller.h"
 #include "criticalmass/progress/cm_level_score.h"
 #include "criticalmass/worlds/cm_globals.h"
+#include "engine/physics/physics.h"
 #include "framework/product/product_configuration.h"
 #include "support/pilots/rocket_pilot.h"
 
@@ -57,13 +59,15 @@ TEST_P(CMEveryLevelTest, IsWonInItsEasiestWorld) {
 }
 
 TEST_P(CMEveryLevelTest, BuildsInEveryWorldThatOffersIt) {
+  constexpr float kRoomAtStart = 1;
   ProductConfiguration::SetEnableEverything(true);
   for (int world = 0; world < CMGlobals::MaxWorlds; ++world) {
     for (const CMLevelChoice& level : CMLevelChoice::LevelsOfWorld(world)) {
       if (level.humanName != GetParam().name) continue;
       OpenLevel(*this, level, world);
-      EXPECT_TRUE(CMGlobals::IsEntireGameReadyToPlay()) << "world " << world;
-      EXPECT_EQ(CMGlobals::PlayerShipHitCount, 0) << "the start lies in a wall in world " << world;
+      ASSERT_TRUE(CMGlobals::IsEntireGameReadyToPlay()) << "world " << world;
+      EXPECT_EQ(Physics::OverlapSphere(CMGlobals::cmlc->starts.front(), kRoomAtStart).size(), 1)
+          << "the rocket is not alone at its start in world " << world;
     }
   }
 }

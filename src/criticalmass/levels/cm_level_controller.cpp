@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "criticalmass/levels/sine_valley.h"
 #include "criticalmass/outlines/outline_builder.h"
@@ -121,9 +120,7 @@ void CMLevelController::ApplyGoalAttractors(CMPayloadController& payload) const 
   }
 }
 
-bool CMLevelController::IsPayloadCaptured() const {
-  return !payloads.empty() && payloads.front()->state == CMPayloadState::CAPTURED;
-}
+bool CMLevelController::IsPayloadCaptured() const { return !payloads.empty() && payloads.front()->IlluminateGoal(); }
 
 bool CMLevelController::IsPayloadDelivered() const {
   return !payloads.empty() && !goals.empty() &&

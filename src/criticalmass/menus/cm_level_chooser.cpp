@@ -48,10 +48,10 @@ void Refuse(std::string reason) {
   AUDIO::PlayCancel();
 }
 
-/// Only a touch screen has a button under the arrow.
+/// A television has nothing to point with, so there the arrow only tells that the list goes on.
 bool PageButton(bool forwards) {
   const Rect rect = CMChooserLook::PageButtonRect(forwards);
-  const bool pressed = configure::hasTouch() && Gui::Button(rect, "", OurStyles::BUTTONBASE(14));
+  const bool pressed = !configure::CTRLR() && Gui::Button(rect, "", OurStyles::BUTTONBASE(14));
   CMChooserLook::DrawPageArrow(rect, forwards);
   if (pressed) AUDIO::PlayAccept();
   return pressed;
@@ -66,9 +66,8 @@ void DrawGlyphAtBottom(float x, CTRLR::Glyph glyph) {
 int CMLevelChooser::MaxPages() { return (CMLevelChoice::LevelCount() + LevelsPerPage() - 1) / LevelsPerPage(); }
 
 bool CMLevelChooser::WorldIsPlayable() {
-  const int world = CMGlobals::WorldCursor();
-  return unlockAll_ || world == 0 ||
-         CMProgressTracker::CountAllStars() >= CMProgressTracker::GetStarsRequiredForEachWorld(world);
+  return unlockAll_ || CMProgressTracker::CountAllStars() >=
+                           CMProgressTracker::GetStarsRequiredForEachWorld(CMGlobals::WorldCursor());
 }
 
 int CMLevelChooser::FirstRowOfPage() const { return pageNo_ * LevelsPerPage(); }

@@ -7,6 +7,7 @@
 #include "criticalmass/worlds/cm_globals.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "framework/gui/mr.h"
 #include "framework/gui/our_styles.h"
@@ -43,8 +44,8 @@ void LetBackKeyLeaveAtOnce() {
 /// Moves the cursors on, if the player has earned that, and names the scene that follows.
 const char* Advance() {
   if (!CMGlobals::ThisLevelCompleted()) return criticalmass_gamemenu::s_CriticalMassDirectToPlaying;
-  const bool onLastRow = CMGlobals::LevelCursor() >= CMLevelChoice::LevelCount() - 1;
-  if (onLastRow && !CMProgressTracker::CheckEnoughStarsToUnlockNextWorld(CMGlobals::WorldCursor())) {
+  if (!CMGlobals::NextLevelAvailable() &&
+      !CMProgressTracker::CheckEnoughStarsToUnlockNextWorld(CMGlobals::WorldCursor())) {
     return criticalmass_gamemenu::s_CriticalMassStartGame;
   }
   return CMGlobals::AdvanceNextLevelIncludingWorldWrap() ? criticalmass_gamemenu::s_CriticalMassDirectToPlaying
@@ -83,7 +84,8 @@ void CMWaveResults::OnFrame() {
   CMInputFan::HideThyselves();
   if (Clock::IsPaused() || age_ < Debounce) return;
   GUIDimmer::Dim();
-  if (MyInput::Instance()->AcceptButtonDown()) DoGotoNextLevelOrRetryCurrent();
+  const bool accepted = configure::CTRLR() ? MyInput::Instance()->AcceptButtonDown() : Input::KeyDown(Key::Return);
+  if (accepted) DoGotoNextLevelOrRetryCurrent();
 }
 
 void CMWaveResults::OnGui() {

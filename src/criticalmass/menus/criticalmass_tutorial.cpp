@@ -2,12 +2,11 @@
 
 #include "criticalmass/menus/cm_menu_page.h"
 #include "criticalmass/menus/criticalmass_gamemenu.h"
-#include "cubby/cbm.h"
 #include "engine/input/input.h"
 #include "framework/gui/our_styles.h"
+#include "framework/product/configure.h"
 #include "framework/scenes/escape.h"
 #include "framework/scenes/scene_names.h"
-#include "framework/scenes/state.h"
 
 namespace skyhook {
 
@@ -33,16 +32,6 @@ void criticalmass_tutorial::OnGui() {
   Gui::Label(title.Moved(0, 0.65f * title.height), "Tutorial Modes", OurStyles::LABELCJ(24));
   if (Gui::Button(CMMenuPage::BR(3), "Throttle", OurStyles::BUTTONBASE(22))) DoThrottleTutorial();
   if (Gui::Button(CMMenuPage::BR(5), "Steering", OurStyles::BUTTONBASE(22))) DoSteeringTutorial();
-}
-
-void criticalmass_howtoplay::OnEnable() { Listen(CBM::UserIntent(), OnUserIntent); }
-
-void criticalmass_howtoplay::OnStart() {
-  Escape::AttachToMenu(Object(), criticalmass_gamemenu::s_CriticalMassLevelChooser);
-}
-
-void criticalmass_howtoplay::OnUserIntent() {
-  if (CBM::UserIntent().Value() == "ButtonPlay") STATE::GotoScene(criticalmass_gamemenu::s_CriticalMassDirectToPlaying);
 }
 
 }  // namespace skyhook

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cubby/bindings/cubby_binding.h"
+#include "engine/scene/component.h"
 
 namespace skyhook {
 
@@ -14,15 +14,6 @@ class criticalmass_tutorial : public Component {
   void OnStart() override;
   void OnFrame() override;
   void OnGui() override;
-};
-
-/// The script of the page that explains the mode. Its play button starts the level that was chosen last.
-class criticalmass_howtoplay : public CubbyListener {
- private:
-  void OnEnable() override;
-  void OnStart() override;
-
-  static void OnUserIntent();
 };
 
 }  // namespace skyhook

@@ -4,8 +4,10 @@
 
 #include "criticalmass/levels/cm_level_controller.h"
 #include "criticalmass/outlines/outline_walls.h"
+#include "criticalmass/tour/cm_camera_controller.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/scene/templates.h"
 
 namespace skyhook::OutlineBuilder {
 namespace {
@@ -13,6 +15,9 @@ namespace {
 using enum CMSpotFlag;
 
 constexpr float kMirrorChance = 0.5f;
+
+/// From the middle of a level to the point from which the tour shows all of it, for each unit of its height.
+constexpr Vec3 kPullbackPerHeight{0, 0.36f, -2.4f};
 
 Vec3 ApplyFlipX(Vec3 point, bool flip) { return {flip ? -point.x : point.x, point.y, point.z}; }
 
@@ -47,6 +52,22 @@ void AssignRoles(CMLevelController& level, std::vector<CMSpot> spots) {
   }
 }
 
+/// Hangs the sky behind the middle of the walls, and marks the tour's first viewpoint in front of it.
+void AddSurroundings(const std::vector<SceneObject*>& pieces) {
+  if (pieces.empty()) return;
+  Vec3 low = pieces.front()->Position();
+  Vec3 high = low;
+  for (const SceneObject* piece : pieces) {
+    low = glm::min(low, piece->Position());
+    high = glm::max(high, piece->Position());
+  }
+  SceneObject& sky = Instantiate("CM/Scenery/OutlineSky");
+  sky.SetPosition((low + high) / 2.0f);
+  SceneObject& viewpoint = sky.CreateChild("Pullback");
+  viewpoint.SetLocalPosition(kPullbackPerHeight * (high.y - low.y));
+  viewpoint.AddComponent<CMCameraPullback>();
+}
+
 }  // namespace
 
 CMLevelController* LoadSheditLevel(std::string_view name) {
@@ -70,6 +91,7 @@ CMLevelController& LoadVectorLevel(std::string_view name, std::span<const CMLine
     wall.b = toWorld(wall.b);
     walls.Build(wall);
   }
+  AddSurroundings(level.Object().Children());
 
   std::vector<CMSpot> worldSpots;
   for (const CMSpot& spot : spots) worldSpots.push_back({toWorld(spot.pos), spot.flag});

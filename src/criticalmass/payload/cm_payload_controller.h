@@ -14,8 +14,13 @@ enum class CMPayloadState { INVALID, NEWFIXED, CAPTURED, FALLING };
 class CMPayloadController : public Component {
  public:
   static CMPayloadController& Create(Vec3 position);
+  static void Describe(Fields<CMPayloadController>& fields) {
+    fields.Add("PayloadHookupDistance", &CMPayloadController::PayloadHookupDistance);
+  }
 
   void Explode();
+
+  /// Whether the payload is on its way, so that the goal is what to point to.
   bool IlluminateGoal() const { return state == CMPayloadState::CAPTURED; }
 
   float PayloadHookupDistance = 3;

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/scene/component.h"
 
 namespace skyhook {
 
-class CMCameraController;
 class CMWaveResults;
 class Escape;
 

@@ -31,8 +31,8 @@ constexpr float kCaptionHeight = 0.3f;
 
 constexpr float kHintDelaySeconds = 1;
 
-constinit const LazyTexture t2d_inputfan("Textures/makeinputfan/makeinputfan2_gradient");
-constinit const LazyTexture t2d_powerbar("Textures/uibuttons/power_indicator_bar_gradient");
+const LazyTexture t2d_inputfan{"Textures/makeinputfan/makeinputfan2_gradient"};
+const LazyTexture t2d_powerbar{"Textures/uibuttons/power_indicator_bar_gradient"};
 
 }  // namespace
 

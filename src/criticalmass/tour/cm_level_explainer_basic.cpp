@@ -73,12 +73,16 @@ Routine CMLevelExplainerBasic::Tour() {
 }
 
 Routine CMLevelExplainerBasic::GlideTo(Ref<Component> destination) {
-  const Vec3 from = dummyTarget_->Position();
+  lastPosition_ = dummyTarget_->Position();
   for (float seconds = 0; seconds < TraverseTime && !abandoned_; seconds += Clock::DeltaTime()) {
-    if (destination) dummyTarget_->SetPosition(Lerp(from, destination->Object().Position(), seconds / TraverseTime));
+    if (destination) LerpTo(destination->Object().Position(), seconds / TraverseTime);
     co_await NextFrame();
   }
-  if (destination) dummyTarget_->SetPosition(destination->Object().Position());
+  if (destination) LerpTo(destination->Object().Position(), 1);
+}
+
+void CMLevelExplainerBasic::LerpTo(Vec3 point, float fraction) const {
+  dummyTarget_->SetPosition(Lerp(lastPosition_, point, fraction));
 }
 
 Vec3 CMLevelExplainerBasic::OverviewPoint() const {

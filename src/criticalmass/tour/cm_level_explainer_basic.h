@@ -34,6 +34,7 @@ class CMLevelExplainerBasic : public CMLevelExplainer000 {
 
   Routine Tour();
   Routine GlideTo(Ref<Component> destination);
+  void LerpTo(Vec3 point, float fraction) const;
   Vec3 OverviewPoint() const;
   void EnaDisAll(bool enabled) const;
 
@@ -43,6 +44,7 @@ class CMLevelExplainerBasic : public CMLevelExplainer000 {
   std::vector<Destination> destinations_;
   std::function<void()> onFinished_;
   std::string currentPrompt_;
+  Vec3 lastPosition_ = kZero;  ///< where the current glide began
   bool abandoned_ = false;
 };
 

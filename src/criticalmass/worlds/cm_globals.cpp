@@ -5,6 +5,7 @@
 #include "criticalmass/levels/cm_level_controller.h"
 #include "criticalmass/progress/cm_progress_tracker.h"
 #include "cubby/cbm.h"
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/preferences/preferences.h"
 
@@ -21,7 +22,8 @@ int ConstrainWorldNo(int world) { return std::clamp(world, 0, MaxWorlds - 1); }
 int WorldCursor() { return ConstrainWorldNo(CBM::CM::LevelWorldCursor().iValue()); }
 
 void SetWorldCursor(int world) {
-  CBM::CM::LevelWorldCursor().SetiValue(ConstrainWorldNo(world));
+  WorldCursorGuard(world);
+  CBM::CM::LevelWorldCursor().SetiValue(world);
   CMLevelChoice::NotifyWorldChanged();
 }
 
@@ -34,10 +36,7 @@ std::string WorldDescription(bool unlocked) {
   return unlocked ? fmt::format("{}\n\n{}\n\n", world.name, world.difficulty) : fmt::format("{}\n\n???   ", world.name);
 }
 
-bool ThisLevelCompleted() {
-  const CMLevelChoice* row = CMLevelChoice::GetLevel(LevelCursor());
-  return row && row->score().Completed;
-}
+bool ThisLevelCompleted() { return LevelCursor() >= 0 && CMProgressTracker::IsLevelCompleted(LevelCursor()); }
 
 bool NextLevelAvailable() { return !OnLastRow() && ThisLevelCompleted(); }
 
@@ -45,8 +44,8 @@ bool ConsumedAllLevelsAndWorlds() { return OnLastRow() && OnLastWorld(); }
 
 std::string NextLevelButtonString() {
   if (!ThisLevelCompleted()) return "RETRY";
-  if (!OnLastRow()) return "NEXT\nLEVEL";
-  if (OnLastWorld()) return "ALL\nDONE!";
+  if (NextLevelAvailable()) return "NEXT\nLEVEL";
+  if (ConsumedAllLevelsAndWorlds()) return "ALL\nDONE!";
   return CMProgressTracker::CheckEnoughStarsToUnlockNextWorld(WorldCursor()) ? "NEXT\nWORLD!" : "NEED\nMORE\nSTARS";
 }
 
@@ -93,8 +92,7 @@ void ResetAll() {
 void ReportDebugInfo() {
   std::string report = "CMGlobals.ReportDebugInfo:\n";
   for (int world = 0; world < MaxWorlds; ++world) {
-    report +=
-        fmt::format("World {} requires {} stars\n", world, CMProgressTracker::GetStarsRequiredForEachWorld(world));
+    report += Format("World {0} requires {1} stars\n", world, CMProgressTracker::GetStarsRequiredForEachWorld(world));
   }
   Log::Write(Log::Level::Info, report);
 }

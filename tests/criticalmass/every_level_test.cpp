@@ -1,8 +1,8 @@
 #include <cctype>
 #include <map>
 
-#include "criticalmass/open_level.h"
 #include "criticalmass/levels/cm_level_controller.h"
+#include "criticalmass/open_level.h"
 #include "criticalmass/progress/cm_level_score.h"
 #include "criticalmass/worlds/cm_globals.h"
 #include "engine/physics/physics.h"

@@ -146,6 +146,13 @@ TEST_F(CombatLevelTest, LeavingThePlayfieldWarnsAndThenEndsTheFlight) {
   EXPECT_EQ(Drive("until text CHOOSE LEVEL"), "true");
 }
 
+TEST_F(CombatLevelTest, FingersTurnThrustBombAndShoot) {
+  Launch("--flavour touch");
+  Play(kHostileTakeover);
+  Win();
+  EXPECT_EQ(COMBAT::UnlockedLevel(), kHostileTakeover + 1);
+}
+
 TEST_F(CombatLevelTest, OnTelevisionTheTwoEngineShipRefuelsAndWins) {
   Launch("--flavour tv");
   Play(kHostileTakeover);

@@ -148,9 +148,9 @@ TEST_F(CombatLevelTest, LeavingThePlayfieldWarnsAndThenEndsTheFlight) {
 
 TEST_F(CombatLevelTest, FingersTurnThrustBombAndShoot) {
   Launch("--flavour touch");
-  Play(kHostileTakeover);
+  Play(kGlassCeiling);
   Win();
-  EXPECT_EQ(COMBAT::UnlockedLevel(), kHostileTakeover + 1);
+  EXPECT_EQ(COMBAT::UnlockedLevel(), kGlassCeiling + 1);
 }
 
 TEST_F(CombatLevelTest, OnTelevisionTheTwoEngineShipRefuelsAndWins) {

@@ -12,7 +12,9 @@ struct Mode {
 
 constexpr Mode kModes[] = {
     {"load criticalmass_gamemenu\nuntil text PLAY!\ntap Return\nuntil text I want to play\ntap Return\n", "Rigidbody"},
-    {"load skyhook_gamemenu\nuntil text CASUAL\npress CASUAL\nuntil text SKIP\npress SKIP\nuntil scene skyhook_playing\n", "Rigidbody"},
+    {"load skyhook_gamemenu\nuntil text CASUAL\npress CASUAL\nuntil text SKIP\npress SKIP\nuntil scene "
+     "skyhook_playing\n",
+     "Rigidbody"},
     {"load combat_newgame\nuntil scene combat_playing\n", "Rigidbody"},
     {"load lander2d_gamemenu\nuntil text CAPTURE\npress CAPTURE\nuntil text GO!\npress GO!\n", "Rigidbody2D"},
 };
@@ -22,8 +24,8 @@ std::string Script() {
   std::string script;
   for (const Mode& mode : kModes) {
     script += mode.entry;
-    for (const char* move : {"frames 60", "down UpArrow", "tap Space", "down RightArrow", "tap LeftControl", "up RightArrow",
-                             "frames 60", "up UpArrow", "frames 240"}) {
+    for (const char* move : {"frames 60", "down UpArrow", "tap Space", "down RightArrow", "tap LeftControl",
+                             "up RightArrow", "frames 60", "up UpArrow", "frames 240"}) {
       script += fmt::format("{}\nframes 40\nfind {}\nfind MeshRenderer\ntexts\n", move, mode.body);
     }
   }

@@ -20,7 +20,8 @@ class WindowJourney : public DesktopTest {
 
   /// Moves a menu's cursor, which is stored under `key`, off its first row.
   bool MenuAnswers(const std::string& key) const {
-    return TapUntil("Down", [&] { return testing::Value(Read("profile/preferences"), testing::ContainsRegex(key + "\t[1-9]")); });
+    return TapUntil(
+        "Down", [&] { return testing::Value(Read("profile/preferences"), testing::ContainsRegex(key + "\t[1-9]")); });
   }
 };
 
@@ -43,8 +44,8 @@ TEST_F(WindowJourney, AFirstLaunchLeavesTheTutorialAndQuitsFromTheMainMenu) {
   EXPECT_TRUE(ProfileHolds("FTUE1")) << "the attempt at the tutorial is on record";
   EXPECT_THAT(Read("log"), Not(HasSubstr("error: ")));
 
-  const ProgramRun second = RunDriver("--profile " + In("profile").string(),
-                                      "until text STATUS REPORT\ncell Statistics/AppLaunchCounter\n");
+  const ProgramRun second =
+      RunDriver("--profile " + In("profile").string(), "until text STATUS REPORT\ncell Statistics/AppLaunchCounter\n");
   EXPECT_THAT(second.answers, testing::ElementsAre("true", "\"2\"")) << second.log;
 }
 

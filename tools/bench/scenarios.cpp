@@ -7,15 +7,24 @@
 #include "criticalmass/rocket/cm_player_controller.h"
 #include "criticalmass/worlds/cm_globals.h"
 #include "cubby/cbm.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scenes.h"
 #include "framework/settings/settings.h"
+#include "frontend/menus/mainmenu3.h"
+#include "lander2d/level/lander2d_simple_base.h"
 #include "lander2d/utilities/lander2d_identifier.h"
+#include "rescue/damage/damage_taker.h"
 #include "rescue/state/flight_state.h"
 
 namespace skyhook {
 namespace {
 
 constexpr int kSecond = 60;  // frames
+
+/// A scenario that has slipped out of the state it names would give figures for something else.
+void Require(bool holds, std::string_view state) {
+  if (!holds) throw std::runtime_error(fmt::format("the scenario needs {}", state));
+}
 
 /// Long enough for all that a scene loads and builds in its first moments.
 void Settle(Driver& game) { game.RunFrames(kSecond / 2); }
@@ -37,7 +46,10 @@ void EnterMenu(Driver& game) {
   Settle(game);
 }
 
-void PlayMenu(Driver& game) { Pulse(game, "DownArrow", 0.5f, 10); }
+void PlayMenu(Driver& game) {
+  Pulse(game, "DownArrow", 0.5f, 10);
+  Require(FindComponent<mainmenu3>(), "the main menu");
+}
 
 void EnterValley(Driver& game) {
   SETTINGS::Select2Engine();
@@ -48,8 +60,10 @@ void EnterValley(Driver& game) {
 
 void PlayValley(Driver& game) {
   Pulse(game, "UpArrow", 0.3f, 6);
+  Require(bool(STATE::goPlayer), "a ship to blow up");
   STATE::YouExplode("cod:benchmark");
   game.RunFrames(4 * kSecond);
+  Require(bool(STATE::goLevel), "the valley");
 }
 
 void EnterBitmapLevel(Driver& game) {
@@ -69,6 +83,7 @@ void PlayBitmapLevel(Driver& game) {
   game.RunFrames(3 * kSecond);  // of the tour, which shows the most
   game.Execute("tap Return");
   Pulse(game, "UpArrow", 0.2f, 7, BounceAtRocket);
+  Require(FindComponent<CMPlayerController>(), "the rocket");
 }
 
 void EnterCombat(Driver& game) {
@@ -82,11 +97,21 @@ void EnterCombat(Driver& game) {
   Settle(game);
 }
 
+/// Between the head office's two guns, where the most is in sight.
+void HoldShipAtHeadOffice() {
+  constexpr Vec3 kPlace(290, 18, 0);
+  Require(bool(STATE::goPlayer), "the ship");
+  STATE::goPlayer->SetPosition(kPlace);
+  for (Rigidbody* body : STATE::goPlayer->GetComponentsInChildren<Rigidbody>()) body->SetVelocity(kZero);
+}
+
 void PlayCombat(Driver& game) {
+  // Otherwise the guns would end the scenario early.
+  for (DamageTaker* hull : FindComponents<DamageTaker>()) Destroy(*hull);
   for (int round = 0; round < 5; ++round) {
-    Pulse(game, "UpArrow", 0.5f, 1);
+    Pulse(game, "UpArrow", 0.5f, 1, HoldShipAtHeadOffice);
     game.Execute("tap Space");
-    Pulse(game, "LeftControl", 0.2f, 1);
+    Pulse(game, "LeftControl", 0.2f, 1, HoldShipAtHeadOffice);
   }
 }
 
@@ -108,7 +133,11 @@ void EnterThirdWave(Driver& game) {
   }
 }
 
-void PlayWave(Driver& game) { Pulse(game, "UpArrow", 0.6f, 10); }
+void PlayWave(Driver& game) {
+  Pulse(game, "UpArrow", 0.6f, 10);
+  Require(FindComponents<Lander2DSimpleBase>().size() >= 6, "six bases");
+  Require(FindComponent<Lander2DIdentifier>(), "the lander");
+}
 
 constexpr Scenario kScenarios[] = {
     {"menu", "pc", EnterMenu, PlayMenu},

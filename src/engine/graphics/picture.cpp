@@ -49,12 +49,26 @@ void AddBlobs(RenderBatch& batch, const Bounds& bounds, const SceneObject& recei
   }
 }
 
+bool IsSeeThrough(const RenderBatch& batch) { return batch.material->IsSeeThrough(); }
+
+/// Moves each batch up to the first that has its texture and its shader, for it is changing those that takes time.
+void GroupByLook(std::span<RenderBatch> batches) {
+  const auto look = [](const RenderBatch& batch) {
+    return std::pair(batch.material->texture.get(), batch.lamps.empty() && batch.blobs.empty());
+  };
+  for (auto rest = batches.begin(); rest != batches.end();) {
+    rest = std::stable_partition(rest, batches.end(),
+                                 [&, first = look(*rest)](const RenderBatch& batch) { return look(batch) == first; });
+  }
+}
+
 /// Solid things from near to far, so that hidden pixels are not shaded; then see-through things from far to near.
 void SortForDrawing(std::vector<RenderBatch>& batches) {
   std::ranges::stable_sort(batches, {}, [](const RenderBatch& batch) {
-    const bool seeThrough = batch.material->IsSeeThrough();
+    const bool seeThrough = IsSeeThrough(batch);
     return std::tuple(seeThrough, seeThrough ? batch.material->order : 0, seeThrough ? -batch.depth : batch.depth);
   });
+  GroupByLook({batches.begin(), std::ranges::find_if(batches, IsSeeThrough)});
 }
 
 RenderPass CameraPass(const Camera& camera) {

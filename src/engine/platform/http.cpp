@@ -1,6 +1,5 @@
 #include "engine/platform/http.h"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <thread>
 
 #include "engine/base/strings.h"
+#include "engine/platform/curl.h"
 
 namespace skyhook::Http {
 namespace {
@@ -43,59 +43,61 @@ size_t AppendCapped(char* bytes, size_t, size_t count, void* destination) {
   return count;
 }
 
-void Configure(CURL* easy, const Request& request, std::string& body) {
-  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(easy, CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeLimit.count()));
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+void Configure(const Curl& curl, CURL* easy, const Request& request, std::string& body) {
+  curl.easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+  curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+  curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl.easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl.easy_setopt(easy, CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
+  curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeLimit.count()));
+  curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   // Without this, quitting would wait for a name look-up that hangs.
-  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "Skyhook");
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendCapped);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-  if (request.postBody) curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.postBody->c_str());
+  curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+  curl.easy_setopt(easy, CURLOPT_USERAGENT, "Skyhook");
+  curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendCapped);
+  curl.easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+  if (request.postBody) curl.easy_setopt(easy, CURLOPT_POSTFIELDS, request.postBody->c_str());
 }
 
 /// As `curl_easy_perform`, but it ends as soon as it is asked to stop.
-CURLcode PerformUntilStopped(CURL* easy, const std::stop_token& stop) {
-  const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
-  const std::stop_callback wakeUp(stop, [&] { curl_multi_wakeup(multi.get()); });
-  curl_multi_add_handle(multi.get(), easy);
+CURLcode PerformUntilStopped(const Curl& curl, CURL* easy, const std::stop_token& stop) {
+  const std::unique_ptr<CURLM, decltype(Curl::multi_cleanup)> multi(curl.multi_init(), curl.multi_cleanup);
+  const std::stop_callback wakeUp(stop, [&] { curl.multi_wakeup(multi.get()); });
+  curl.multi_add_handle(multi.get(), easy);
 
   int running = 0;
-  while (!stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
-    curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+  while (!stop.stop_requested() && curl.multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
+    curl.multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
   }
 
   int messagesLeft = 0;
-  const CURLMsg* message = curl_multi_info_read(multi.get(), &messagesLeft);
+  const CURLMsg* message = curl.multi_info_read(multi.get(), &messagesLeft);
   const CURLcode result = message ? message->data.result : CURLE_ABORTED_BY_CALLBACK;
-  curl_multi_remove_handle(multi.get(), easy);
+  curl.multi_remove_handle(multi.get(), easy);
   return result;
 }
 
 HttpReply Perform(const Request& request, const std::stop_token& stop) {
-  std::string body;
-  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
-  Configure(easy.get(), request, body);
+  const Curl& curl = Curl::Get();
+  if (!curl.IsReady()) return Failure("libcurl cannot be loaded");
 
-  const CURLcode result = PerformUntilStopped(easy.get(), stop);
+  std::string body;
+  const std::unique_ptr<CURL, decltype(Curl::easy_cleanup)> easy(curl.easy_init(), curl.easy_cleanup);
+  Configure(curl, easy.get(), request, body);
+
+  const CURLcode result = PerformUntilStopped(curl, easy.get(), stop);
   if (result == CURLE_WRITE_ERROR) return Failure("The reply is too large");
-  if (result != CURLE_OK) return Failure(curl_easy_strerror(result));
+  if (result != CURLE_OK) return Failure(curl.easy_strerror(result));
 
   long status = 0;
-  curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+  curl.easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
   if (status >= kFirstErrorStatus) return Failure(fmt::format("HTTP status {}", status));
   return {.done = true, .error = "", .text = std::move(body)};
 }
 
 Reply Start(Request request) {
   if (!IsWebAddress(request.url)) return std::make_shared<HttpReply>(Failure("No http or https address"));
-  [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
 
   std::packaged_task<HttpReply(std::stop_token)> task(
       [request = std::move(request)](const std::stop_token& stop) { return Perform(request, stop); });

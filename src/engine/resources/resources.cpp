@@ -14,7 +14,7 @@ namespace {
 using DataAssetReader = Asset<DataAsset> (*)(const DataNode&);
 
 // All by a file's path with its ending.
-std::map<std::string, std::filesystem::path, std::less<>> locations;
+std::map<std::string, std::string, std::less<>> locations;
 std::map<std::string, Asset<Resource>, std::less<>> loaded;  ///< null for what is broken or still loading
 std::set<std::string> reportedFiles;
 
@@ -80,8 +80,9 @@ void RegisterDataAsset(const std::type_info& type, DataAssetReader read) { dataA
 namespace Resources {
 
 void Mount(const std::filesystem::path& folder) {
+  const size_t prefixLength = (folder / "").native().size();
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) locations[entry.path().lexically_relative(folder).generic_string()] = entry.path();
+    if (entry.is_regular_file()) locations[entry.path().native().substr(prefixLength)] = entry.path();
   }
 }
 

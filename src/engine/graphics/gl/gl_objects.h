@@ -50,6 +50,9 @@ class GlTexture : GlObject {
   /// Uploads the pixels first if they have changed.
   void Bind(const Texture& texture, TextureWrap wrap, TextureFilter filter);
 
+  /// The number of the last picture that showed it.
+  long lastSeen = 0;
+
  private:
   GLuint texture_ = 0;
   std::optional<unsigned> revision_;

@@ -5,6 +5,9 @@
 namespace skyhook {
 namespace {
 
+/// Textures that are out of sight stay on the card up to this many pixels in all.
+constexpr int kSparePixels = 512 * 1024;
+
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
 void Clear(std::optional<Color> background, bool depth) {
@@ -24,16 +27,42 @@ void SetBlending(const Material& material) {
 
 }  // namespace
 
+// Every shader is built by now, and the compiler's tables take 10 MB.
+GlPainter::GlPainter() { glReleaseShaderCompiler(); }
+
 void GlPainter::Paint(const Picture& picture, GLuint framebuffer) {
   const auto gone = [](const auto& upload) { return upload.first.expired(); };
   std::erase_if(meshes_, gone);
   std::erase_if(textures_, gone);
+  DropUnseenTextures(picture);
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glDepthFunc(GL_LEQUAL);
   if (!WipesScreen(picture.passes.front(), picture.screen)) Clear(Camera::kDefaultBackground, false);
   for (const RenderPass& pass : picture.passes) PaintPass(picture, pass);
   glDisable(GL_SCISSOR_TEST);
+}
+
+void GlPainter::DropUnseenTextures(const Picture& picture) {
+  ++picturesPainted_;
+  for (const RenderPass& pass : picture.passes) {
+    for (const RenderBatch& batch : pass.batches) {
+      if (batch.material->texture) textures_[batch.material->texture].lastSeen = picturesPainted_;
+    }
+  }
+
+  std::multimap<long, Asset<Texture>, std::greater<>> unseen;
+  for (const auto& [texture, upload] : textures_) {
+    if (upload.lastSeen != picturesPainted_) unseen.emplace(upload.lastSeen, texture.lock());
+  }
+  int room = kSparePixels;
+  for (const auto& [lastSeen, texture] : unseen) {
+    if (const int pixels = texture->Width() * texture->Height(); pixels <= room) {
+      room -= pixels;
+    } else {
+      textures_.erase(texture);
+    }
+  }
 }
 
 void GlPainter::PaintPass(const Picture& picture, const RenderPass& pass) {

@@ -8,9 +8,11 @@
 
 namespace skyhook {
 
-/// Turns a `Picture` into GL calls, and keeps the meshes and textures on the card for as long as the game has them.
+/// Turns a `Picture` into GL calls, and keeps the meshes and textures on the card while they are of use.
 class GlPainter {
  public:
+  GlPainter();
+
   /// Covers the whole framebuffer; 0 is the window's.
   void Paint(const Picture& picture, GLuint framebuffer);
 
@@ -18,6 +20,7 @@ class GlPainter {
   template <class Source, class Copy>
   using Uploads = std::map<std::weak_ptr<Source>, Copy, std::owner_less<>>;
 
+  void DropUnseenTextures(const Picture& picture);
   void PaintPass(const Picture& picture, const RenderPass& pass);
   void PaintBatch(const Picture& picture, const RenderPass& pass, const RenderBatch& batch);
 
@@ -26,6 +29,7 @@ class GlPainter {
   GlGeometry looseQuads_;
   Uploads<Mesh, GlGeometry> meshes_;
   Uploads<Texture, GlTexture> textures_;
+  long picturesPainted_ = 0;
 };
 
 }  // namespace skyhook

@@ -113,6 +113,10 @@ Mesh Assemble(const DataNode& parts, const PartFinish& inherited) {
 
 }  // namespace
 
-Asset<Mesh> BuildModel(const DataNode& parts) { return std::make_shared<Mesh>(Assemble(parts, PartFinish{})); }
+Asset<Mesh> BuildModel(const DataNode& parts) {
+  const Mesh assembled = Assemble(parts, PartFinish{});
+  // A copy has none of the spare room that its lists grew.
+  return std::make_shared<Mesh>(assembled);
+}
 
 }  // namespace skyhook

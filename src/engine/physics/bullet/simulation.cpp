@@ -24,6 +24,9 @@ constexpr float kMinBounceSpeed = 1;
 
 constexpr int kSolverIterations = 20;
 
+/// Room is set aside for this many pairs of parts; more come from the heap. Bullet's own figure takes 4 MB.
+constexpr int kPooledPairs = 128;
+
 /// Surfaces whose normals agree less than this form a corner, not a seam.
 constexpr float kMinSeamAlignment = 0.1f;
 
@@ -57,6 +60,12 @@ struct Simulation::Point {
   float side;  ///< 1 when `own` is Bullet's body A, else -1
   btVector3 relativeVelocity;
 };
+
+btDefaultCollisionConstructionInfo SimulationTools::SmallPools() {
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+  return pools;
+}
 
 Simulation::Simulation() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
   setForceUpdateAllAabbs(false);

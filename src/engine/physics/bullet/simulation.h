@@ -20,7 +20,9 @@ struct Touch {
 
 /// What Bullet's world needs to be built from.
 struct SimulationTools {
-  btDefaultCollisionConfiguration configuration;
+  static btDefaultCollisionConstructionInfo SmallPools();
+
+  btDefaultCollisionConfiguration configuration{SmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -86,7 +86,7 @@ TEST_F(LevelTest, TheLastCaptureCompletesTheLevelASecondLater) {
 
 TEST_F(LevelTest, ABaseWantsItsWeightWithoutABreakAndTheFlagShowsHowFarItIs) {
   Open(R"(
-- template: Prefabs/Lander2D/BaseColumn
+- template: Lander2D/Prefabs/BaseColumn
 - {name: Load, position: [0, 0.7, 0], components: [Rigidbody2D, BoxCollider2D]}
 )");
   const Lander2DSimpleBase& base = *FindComponent<Lander2DSimpleBase>();
@@ -117,8 +117,8 @@ TEST_F(LevelTest, ABaseWantsItsWeightWithoutABreakAndTheFlagShowsHowFarItIs) {
 TEST_F(LevelTest, TheLatestCheckpointIsTheLastThatAUserEntered) {
   Physics2D::SetGravity(Vec2(0));
   Open(R"(
-- {name: A, template: Prefabs/Lander2D/Checkpoint, position: [10, 0, 0]}
-- {name: B, template: Prefabs/Lander2D/Checkpoint, position: [20, 0, 0]}
+- {name: A, template: Lander2D/Prefabs/Checkpoint, position: [10, 0, 0]}
+- {name: B, template: Lander2D/Prefabs/Checkpoint, position: [20, 0, 0]}
 - {name: Stranger, position: [20, 0, 0], components: [Rigidbody2D, CircleCollider2D]}
 - {name: User, components: [Rigidbody2D, Lander2DCheckpointUser], children: [{children: [{components: [CircleCollider2D]}]}]}
 )");
@@ -139,9 +139,9 @@ TEST_F(LevelTest, TheDropFromACheckpointIsSurvivedWhereverThePadLiesAndTwiceThat
   const auto deaths = Count(Cells::SignalDeathOfLander());
   const auto drop = [&](float height, float padX) {
     Open(fmt::format(R"(
-- {{template: Prefabs/Lander2D/Column}}
+- {{template: Lander2D/Prefabs/Column}}
 - {{position: [{}, 0, 0], components: [BoxCollider2D: {{size: [4, 0.4]}}]}}
-- {{template: Prefabs/Lander2D/Intern, position: [0, {}, 0], components: [Lander2DTouchKillsPlayer]}}
+- {{template: Lander2D/Prefabs/Intern, position: [0, {}, 0], components: [Lander2DTouchKillsPlayer]}}
 )",
                      padX, height));
     RunSeconds(2.5f);

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "bench/timed_game.h"
+#include "engine/graphics/overlay.h"
 #include "framework/product/product_configuration.h"
 
 namespace skyhook {
@@ -17,6 +18,7 @@ using FrameTime = TimedGame::FrameTime;
 
 constexpr double kMiB = 1 << 20;
 constexpr int kFramesPerMinute = 3600;
+constexpr int kTitleFrames = 20;
 
 GameOptions OptionsFor(const char* flavour) {
   GameOptions options;
@@ -27,6 +29,7 @@ GameOptions OptionsFor(const char* flavour) {
 
 /// As a player would who has been here before and has everything unlocked.
 void ReachAMenu(TimedGame& game) {
+  game.RunFrames(kTitleFrames);
   ProductConfiguration::SetEnableEverything(true);
   game.Execute("load skyhook_introduction");
   game.RunFrames(10);
@@ -59,7 +62,7 @@ void EnterEveryScenario(TimedGame& game, int rounds) {
 
 void MeasureScenario(const Scenario& scenario) {
   TimedGame game(OptionsFor(scenario.flavour));
-  game.RunFrames(1);
+  game.RunUntil([] { return !Overlay::Quads().empty(); }, "something to see");
   std::puts("picture");
   std::fflush(stdout);
   ReachAMenu(game);

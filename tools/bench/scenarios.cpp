@@ -134,7 +134,7 @@ void EnterThirdWave(Driver& game) {
 }
 
 void PlayWave(Driver& game) {
-  Pulse(game, "UpArrow", 0.6f, 10);
+  Pulse(game, "UpArrow", 0.45f, 10);
   Require(FindComponents<Lander2DSimpleBase>().size() >= 6, "six bases");
   Require(FindComponent<Lander2DIdentifier>(), "the lander");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/gl/gl_painter.h"
+#include "engine/graphics/rehearsal.h"
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
@@ -29,14 +30,14 @@ bool DrawsInSoftware() {
 /// Draws with several samples to a pixel and then averages them.
 class Smoother {
  public:
-  const GlTarget& Paint(GlPainter& painter) {
+  const GlTarget& Paint(GlPainter& painter, const Picture& picture) {
     const glm::ivec2 size(Screen::Width(), Screen::Height());
     if (!averaged_ || averaged_->Size() != size) {
       averaged_.reset();
       sampled_.emplace(size, kSamples);
       averaged_.emplace(size, 0);
     }
-    painter.Paint(Picture::Compose(), sampled_->Framebuffer());
+    painter.Paint(picture, sampled_->Framebuffer());
     sampled_->CopyTo(averaged_->Framebuffer());
     return *averaged_;
   }
@@ -63,6 +64,7 @@ Texture ReadBack(const GlTarget& target) {
 struct Display::Workings {
   GlPainter painter;
   Smoother smoother;
+  Rehearsal rehearsal;
   /// Smoothing would halve a software renderer's frame rate.
   bool smoothInPlay = !DrawsInSoftware();
 };
@@ -81,17 +83,22 @@ void Display::ReportGraphicsCard() const {
 
 void Display::Draw() {
   constexpr GLuint kWindow = 0;
+  Picture picture = Picture::Compose();
+  workings_->rehearsal.AddTo(picture);
   if (workings_->smoothInPlay) {
-    workings_->smoother.Paint(workings_->painter).CopyTo(kWindow);
+    workings_->smoother.Paint(workings_->painter, picture).CopyTo(kWindow);
   } else {
-    workings_->painter.Paint(Picture::Compose(), kWindow);
+    workings_->painter.Paint(picture, kWindow);
   }
 }
 
 void Display::Finish() const { glFinish(); }
 
 Texture Display::Screenshot() {
-  if (openDisplay) return ReadBack(openDisplay->workings_->smoother.Paint(openDisplay->workings_->painter));
+  if (openDisplay) {
+    Workings& workings = *openDisplay->workings_;
+    return ReadBack(workings.smoother.Paint(workings.painter, Picture::Compose()));
+  }
   const OffscreenContext context;
   const Display display;
   return Screenshot();

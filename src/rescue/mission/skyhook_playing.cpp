@@ -3,7 +3,6 @@
 #include "cubby/cbm.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/templates.h"
 #include "framework/behaviours/body_helpers.h"
 #include "framework/input/my_input.h"
 #include "framework/playfield/starfield_controller.h"
@@ -38,10 +37,14 @@ constexpr float kReadyVoiceDelaySeconds = 0.8f;
 /// Low, so that a ship that is slowly toppling in weak gravity does not fall asleep.
 constexpr float kSleepThreshold = 0.001f;
 
-/// So that the first explosion does not stutter.
-void Preload() {
+/// So that the first explosion does not stutter. It takes a template a frame, so that the start does not either.
+Routine Preload() {
   Resources::LoadAll<AudioClip>("Sounds");
-  Resources::LoadAll<Template>("Prefabs");
+  const std::vector<std::string> templates = Resources::Files("Prefabs");
+  for (const std::string& file : templates) {
+    co_await NextFrame();
+    Resources::LoadByEnding(file);
+  }
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ Routine skyhook_playing::PlayGameReadyVoice() {
 void skyhook_playing::BeginMission() {
   MyInput::Instance()->SetInputGameMode(MyInput::InputGameMode::PLAYING_EMPLOYEE_RESCUE);
   CBM::MissionDescription().SetValue("EmployeeRescue");
-  Preload();
+  Run(Preload());
   Object().AddComponent<Escape>().WhereTo = mainmenu::s_SkyhookGameMenu;
 
   STATE::LoadAVS();

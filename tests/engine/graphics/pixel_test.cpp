@@ -127,6 +127,25 @@ TEST_F(PixelTest, TexturesStandUprightScrollAndUpdate) {
   EXPECT_THAT(At(2, -2), Is(kGreen));
 }
 
+TEST_F(PixelTest, ADistantTextureShowsItsMeanColourAlsoAfterItWasOutOfSight) {
+  // Large enough to be dropped from the card, and of a width that soon halves to odd numbers.
+  constexpr int kWidth = 1000;
+  constexpr int kHeight = 512;
+  const auto texture = std::make_shared<Texture>(kWidth, kHeight, Pixel::From(kRed));
+  const std::vector<Pixel> stripe(kWidth, Pixel::From(kBlue));
+  for (int y = 0; y < kHeight; y += 4) texture->SetPixels(0, y, kWidth, stripe);
+  Resources::Provide("stripes", texture);
+  Show("\n- {name: Sheet, scale: 2, components: [MeshRenderer: {mesh: Quad, material: {shading: Unlit, texture: stripes}}]}");
+  EXPECT_THAT(At(0, 0), Is({0.75f, 0, 0.25f}));
+
+  SceneObject& sheet = *FindObject("Sheet");
+  sheet.SetActive(false);
+  Shoot();
+  sheet.SetActive(true);
+  Shoot();
+  EXPECT_THAT(At(0, 0), Is({0.75f, 0, 0.25f}));
+}
+
 TEST_F(PixelTest, ModelPartsTakeTheMaterialOfTheirSlot) {
   Show(R"(
 - name: Model

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 #include "engine/graphics/gl/shader.h"
@@ -19,6 +21,29 @@ std::vector<Pixel> Premultiplied(std::vector<Pixel> pixels) {
     pixel = {dimmed(pixel.r), dimmed(pixel.g), dimmed(pixel.b), pixel.a};
   }
   return pixels;
+}
+
+Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
+  const auto mean = [&](std::uint8_t Pixel::*channel) {
+    return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+  };
+  return {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+}
+
+/// Writes the next smaller level over the start of `pixels`, and returns its size. `glGenerateMipmap` would have a
+/// software renderer compile code for a tenth of a second.
+glm::ivec2 Halve(std::span<Pixel> pixels, glm::ivec2 size) {
+  const glm::ivec2 half = glm::max(size / 2, 1);
+  const int right = size.x > 1 ? 1 : 0;
+  const int up = size.y > 1 ? size.x : 0;
+  for (int y = 0; y < half.y; ++y) {
+    const Pixel* row = &pixels[y * size.y / half.y * size.x];
+    for (int x = 0; x < half.x; ++x) {
+      const Pixel* corner = row + x * size.x / half.x;
+      pixels[y * half.x + x] = Mean(corner[0], corner[right], corner[up], corner[up + right]);
+    }
+  }
+  return half;
 }
 
 }  // namespace
@@ -82,18 +107,25 @@ void GlGeometry::SetIndices(std::span<const int> indices) {
 
 void GlTexture::Bind(const Texture& texture, TextureWrap wrap, TextureFilter filter) {
   glBindTexture(GL_TEXTURE_2D, texture_);
-  if (revision_ != texture.Revision()) {
-    revision_ = texture.Revision();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 Premultiplied(texture.CopyOfPixels()).data());
-    if (texture.mipMapped) glGenerateMipmap(GL_TEXTURE_2D);
-  }
+  if (revision_ != texture.Revision()) Upload(texture);
   const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   const GLint enlarged = filter == TextureFilter::Smooth ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarged);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipMapped ? GL_LINEAR_MIPMAP_LINEAR : enlarged);
+}
+
+void GlTexture::Upload(const Texture& texture) {
+  std::vector<Pixel> pixels = Premultiplied(texture.CopyOfPixels());
+  glm::ivec2 size(texture.Width(), texture.Height());
+  const int levels = texture.mipMapped ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
+  if (!revision_) glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  revision_ = texture.Revision();
+  for (int level = 0; level < levels; ++level) {
+    if (level > 0) size = Halve(pixels, size);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  }
 }
 
 GlTarget::GlTarget(glm::ivec2 size, int samples) : size_(size) {

@@ -54,6 +54,8 @@ class GlTexture : GlObject {
   long lastSeen = 0;
 
  private:
+  void Upload(const Texture& texture);
+
   GLuint texture_ = 0;
   std::optional<unsigned> revision_;
 };

@@ -6,7 +6,7 @@ namespace skyhook {
 namespace {
 
 /// Textures that are out of sight stay on the card up to this many pixels in all.
-constexpr int kSparePixels = 512 * 1024;
+constexpr int kSparePixels = 256 * 1024;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -27,7 +27,7 @@ void SetBlending(const Material& material) {
 
 }  // namespace
 
-// Every shader is built by now, and the compiler's tables take 10 MB.
+// Every shader is built by now, and the compiler's tables take 6 MB.
 GlPainter::GlPainter() { glReleaseShaderCompiler(); }
 
 void GlPainter::Paint(const Picture& picture, GLuint framebuffer) {

@@ -135,7 +135,9 @@ TEST_F(PixelTest, ADistantTextureShowsItsMeanColourAlsoAfterItWasOutOfSight) {
   const std::vector<Pixel> stripe(kWidth, Pixel::From(kBlue));
   for (int y = 0; y < kHeight; y += 4) texture->SetPixels(0, y, kWidth, stripe);
   Resources::Provide("stripes", texture);
-  Show("\n- {name: Sheet, scale: 2, components: [MeshRenderer: {mesh: Quad, material: {shading: Unlit, texture: stripes}}]}");
+  Show(
+      "\n- {name: Sheet, scale: 2, components: [MeshRenderer: {mesh: Quad, material: {shading: Unlit, texture: "
+      "stripes}}]}");
   EXPECT_THAT(At(0, 0), Is({0.75f, 0, 0.25f}));
 
   SceneObject& sheet = *FindObject("Sheet");

@@ -27,7 +27,12 @@ class ShipTest : public FlightTest {
 
   /// The ship comes to rest, lifts off while the `fingers` are down, and comes to rest again, all unharmed.
   void Hop(std::initializer_list<Vec2> fingers) {
-    const auto isAtRest = [] { return STATE::YouAreLanded && Length(Body().Velocity()) < 0.01f; };
+    // For some frames, since a ship on springs also stands still for a moment at the bottom of a bounce.
+    int stillFrames = 0;
+    const auto isAtRest = [&] {
+      stillFrames = STATE::YouAreLanded && Length(Body().Velocity()) < 0.01f ? stillFrames + 1 : 0;
+      return stillFrames > 20;
+    };
     RunUntil(isAtRest, "the first landing");
     const float ground = Ship().Position().y;
 
@@ -82,7 +87,7 @@ TEST_F(ShipTest, GravityAndMassFollowTheDifficultyAndStoredNonsenseTakesTheNeare
     int difficulty;
     float gravity;
     float mass;
-  } cases[] = {{0, -0.4f, 2.4f}, {1, -0.8f, 4}, {3, -3.2f, 4}, {4, -3.2f, 4}, {-1, -0.4f, 2.4f}};
+  } cases[] = {{0, -0.4f, 1.8f}, {1, -0.8f, 3}, {3, -3.2f, 3}, {4, -3.2f, 3}, {-1, -0.4f, 1.8f}};
   for (const auto& [difficulty, gravity, mass] : cases) {
     SETTINGS::SetSkyhookDifficulty(static_cast<Difficulty>(difficulty));
     Fly(kTwoEngines);

@@ -19,9 +19,10 @@ add_link_options(-pthread)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # These settings let checkouts in different folders share results, precompiled headers included.
+  # These settings let checkouts in different folders share results, precompiled headers included. Without the inode
+  # cache those would be hashed anew for every file, which takes longer than many a file does to compile.
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
   add_compile_options(-fpch-preprocess)
 endif()

@@ -4,7 +4,6 @@
 #include "cubby/cbm.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
-#include "engine/base/ping_pong.h"
 #include "engine/base/random.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/primitives.h"

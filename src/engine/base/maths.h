@@ -46,6 +46,9 @@ float MoveTowards(float value, float target, float maxStep);
 /// Wraps `value` into 0..length.
 float Repeat(float value, float length);
 
+/// Runs from 0 up to `length` and back down as `value` grows.
+float PingPong(float value, float length);
+
 /// The shortest turn from one angle to another, in -180..180.
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float fraction);

@@ -15,11 +15,6 @@ void Collider::Describe(Fields<Collider>& fields) {
   fields.Add("material", &Collider::material_);
 }
 
-void Collider::SetCenter(Vec3 center) {
-  center_ = center;
-  NoteChange();
-}
-
 void Collider::SetTrigger(bool trigger) {
   trigger_ = trigger;
   NoteChange();

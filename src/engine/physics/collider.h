@@ -38,7 +38,6 @@ class Collider : public Component {
 
   /// In the object's own space, as are the sizes of the subclasses.
   Vec3 Center() const { return center_; }
-  void SetCenter(Vec3 center);
 
   /// A trigger stops nothing. `OnTriggerEnter` tells it and the collider that enters it, if either has a body.
   bool IsTrigger() const { return trigger_; }

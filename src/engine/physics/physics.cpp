@@ -21,7 +21,6 @@ void SetGravity(Vec3 gravity) {
   }
 }
 
-float SleepThreshold() { return World::Current().sleepThreshold; }
 void SetSleepThreshold(float energy) { World::Current().sleepThreshold = energy; }
 
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, const QueryFilter& filter) {

@@ -40,7 +40,6 @@ Vec3 Gravity();
 void SetGravity(Vec3 gravity);
 
 /// A body that rests on something falls asleep once its kinetic energy per unit of mass stays below this.
-float SleepThreshold();
 void SetSleepThreshold(float energy);
 
 /// The nearest hit. `direction` may have any length. A box or sphere that the ray starts in is not hit.

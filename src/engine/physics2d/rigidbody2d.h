@@ -27,7 +27,6 @@ class Rigidbody2D : public BodyBase {
   void SetAngularVelocity(float degreesPerSecond);
 
   /// From the object's origin, along its axes, in world units.
-  Vec2 CenterOfMass() const { return centerOfMass_; }
   void SetCenterOfMass(Vec2 center);
 
   /// Forces and torques add up, and act throughout the next step.

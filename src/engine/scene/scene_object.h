@@ -98,8 +98,6 @@ class SceneObject : public Tracked {
   /// Moves by an offset in world space.
   void Move(Vec3 offset) { SetPosition(Position() + offset); }
 
-  /// Turns about the object's own axes.
-  void Rotate(Quat turn) { SetLocalRotation(localRotation_ * turn); }
   void LookAt(Vec3 point, Vec3 up = kUp) { SetRotation(LookRotation(point - Position(), up)); }
 
   Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/base/clock.h"
-#include "engine/base/ping_pong.h"
 #include "engine/gui/gui.h"
 #include "framework/gui/mr.h"
 #include "framework/pictures/lazy.h"

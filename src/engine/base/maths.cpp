@@ -35,7 +35,9 @@ float MoveTowards(float value, float target, float maxStep) {
 
 float Repeat(float value, float length) { return Clamp(value - std::floor(value / length) * length, 0, length); }
 
-float PingPong(float value, float length) { return length > 0 ? length - std::abs(Repeat(value, 2 * length) - length) : 0; }
+float PingPong(float value, float length) {
+  return length > 0 ? length - std::abs(Repeat(value, 2 * length) - length) : 0;
+}
 
 float DeltaAngle(float from, float to) {
   const float turn = Repeat(to - from, 360);

@@ -17,7 +17,6 @@ class InputField : public Control {
   /// Emits `onValueChanged` if that changes the text.
   void SetValue(std::string value);
 
-
   Signal<const std::string&> onValueChanged;
   Signal<const std::string&> onEndEdit;
 

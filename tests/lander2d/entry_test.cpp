@@ -136,6 +136,29 @@ TEST_F(EntryTest, TheSettingsLayerStepsThroughEveryValueAndItsChoicesAreSaved) {
   for (const auto& [caption, cell] : switches) EXPECT_NE(CBM::Cell(cell).Value(), CBM::Cell(cell).InitialValue) << cell;
 }
 
+TEST_F(EntryTest, TheSettingsAnswerAFingerOnATouchScreenAndAMouseOnADesktop) {
+  OpenMenu();
+  const auto tapWithAFinger = [&](std::string_view text) {
+    Await(text);
+    const Vec2 point = DrawList::FindText(text)->bounds.Center();
+    Drive(fmt::format("touch 0 {} {}", point.x, point.y));
+    RunFrames();
+    Drive("lift 0");
+    RunFrames(2);
+  };
+  tapWithAFinger("ANALOG");
+  tapWithAFinger("Southpaw");
+  EXPECT_EQ(CurrentControlType(), Lander2DControlType::BUTTONS);
+  EXPECT_TRUE(Cells::EnableSouthpawControls().bValue());
+
+  Launch("--flavour pc --size 1280x720");
+  OpenMenu();
+  Press("BUTTONS");
+  Press("Southpaw");
+  EXPECT_EQ(CurrentControlType(), Lander2DControlType::ANALOG);
+  EXPECT_FALSE(Cells::EnableSouthpawControls().bValue());
+}
+
 TEST_F(EntryTest, TheTablesRunFromLargestToSmallestAndANewPlayerHasTheDefaults) {
   EXPECT_EQ(Lander2DControlMargin::CurrentControlMargin()->Name(),
             Lander2DControlMargin::s_DefaultControlMarginFilename);

@@ -16,6 +16,16 @@ class FlightsTest : public Lander2DTest {
     Await("NICE WORK!");
   }
 
+  /// Taps the menu's button for a setting, which shows the current value, until it shows `wanted`.
+  template <typename Setting>
+  void TapUntil(Setting wanted, Setting (*current)()) {
+    OpenMenu();
+    for (int taps = 0; current() != wanted; ++taps) {
+      ASSERT_LT(taps, static_cast<int>(Setting::MAXIMUM)) << NameOf(wanted);
+      Press(NameOf(current()));
+    }
+  }
+
   void StartPractice(std::string_view menu = "lander2d_gamemenu") {
     OpenMenu(menu);
     Press("PRACTICE FIELD");
@@ -52,7 +62,7 @@ class FlightsTest : public Lander2DTest {
 };
 
 TEST_F(FlightsTest, AWaveIsWonWithTheButtons) {
-  Choose(Lander2DControlType::BUTTONS);
+  TapUntil(Lander2DControlType::BUTTONS, CurrentControlType);
   StartBasicMode();
   FlyWave();
   EXPECT_FALSE(FindComponent<ProximityButtonSet>());
@@ -60,9 +70,10 @@ TEST_F(FlightsTest, AWaveIsWonWithTheButtons) {
 
 TEST_F(FlightsTest, AWaveIsWonUnderEachFeedbackType) {
   using enum Lander2DFeedbackType;
+  TapUntil(Lander2DControlType::ANALOG, CurrentControlType);
   for (const Lander2DFeedbackType type : {OPENLOOP, DIRECT, CLOSEDLOOP}) {
     SCOPED_TRACE(NameOf(type));
-    Choose(type);
+    TapUntil(type, CurrentFeedbackType);
     StartBasicMode();
     FlyWave();
   }

@@ -89,8 +89,9 @@ TEST_F(MixerTest, PitchScalesTheFrequency) {
 }
 
 TEST_F(MixerTest, LoopsRepeatExactlyAndHaveNoSeam) {
-  for (const char* clip : {"Sounds/engine_rumble_2", "Sounds/lander2d_engine", "Sounds/damage_hiss",
-                           "Music/Get_Ready_Selector_Screen__30s_Loop"}) {
+  for (const char* clip :
+       {"Sounds/engine_rumble_2", "Sounds/lander2d_engine", "Sounds/damage_hiss",
+        "Music/Get_Ready_Selector_Screen__30s_Loop", "Music/House_Mofo__Loop", "Music/Top_Hiscore__60s_Loop"}) {
     SCOPED_TRACE(clip);
     AudioSource& source = Play(clip, {.loop = true});
     const Samples first = Listen(source.Clip()->Length());

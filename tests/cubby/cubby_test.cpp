@@ -1,5 +1,7 @@
 #include "cubby/cubby.h"
 
+#include <locale>
+
 #include "cubby/cubby_formatting.h"
 #include "support/game_test.h"
 
@@ -50,6 +52,25 @@ TEST_F(CubbyTest, FloatsAreWrittenAsBitsAndReadAsBitsOrDecimals) {
     EXPECT_EQ(CubbyFormatting::FloatFromHexString(text), 0) << text;
     EXPECT_EQ(TakeWarnings().size(), 1u) << text;
   }
+}
+
+/// Decimals after a comma and groups between points, as much of Europe writes them.
+struct CommaDecimals : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+TEST_F(CubbyTest, ADesignersNumberMeansTheSameInEveryLocale) {
+  const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+  cubby.SetValue("1.5");
+  EXPECT_EQ(cubby.fValue(), 1.5f);
+  EXPECT_EQ(cubby.dValue(), 1.5);
+  cubby.SetValue("0.5,-2");
+  EXPECT_EQ(cubby.v2Value(), Vec2(0.5f, -2));
+  cubby.SetValue("2.25");
+  EXPECT_THAT(cubby.ToString(), testing::HasSubstr("fValue=2.25,"));
+  std::locale::global(before);
 }
 
 TEST_F(CubbyTest, CompositeViewsKeepTheirOrderAndFallBackOnTheWrongCount) {

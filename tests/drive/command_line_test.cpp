@@ -34,11 +34,14 @@ TEST_F(DriverTest, AWrongOptionIsOneLineThatNamesIt) {
       {"--wings", "--wings"},   {"--flavour mint", "mint"},      {"--size 0x5", "--size"},
       {"--size big", "--size"}, {"--date 2026-02-30", "--date"}, {"--platform Amiga", "Amiga"},
       {"--scene mars", "mars"}, {"--server ftp://x", "--server"}};
-  for (const auto& [option, named] : cases) {
-    const ProgramRun run = RunDriver(option, "");
-    EXPECT_THAT(run.log, HasSubstr(named));
-    EXPECT_EQ(std::ranges::count(run.log, '\n'), 1) << run.log;
-    EXPECT_EQ(run.exitCode, 1);
+  // The game knows neither --date nor --platform, and says so. Should it ever start, it keeps to a folder of its own.
+  for (const char* program : {"skyhook-drive", "skyhook"}) {
+    for (const auto& [option, named] : cases) {
+      const ProgramRun run = RunProgram(program, fmt::format("--profile . {}", option));
+      EXPECT_THAT(run.log, HasSubstr(named)) << program;
+      EXPECT_EQ(std::ranges::count(run.log, '\n'), 1) << program << ": " << run.log;
+      EXPECT_EQ(run.exitCode, 1) << program << " " << option;
+    }
   }
 }
 

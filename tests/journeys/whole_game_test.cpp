@@ -1,4 +1,5 @@
 #include "criticalmass/progress/cm_progress_tracker.h"
+#include "cubby/cbm.h"
 #include "engine/base/strings.h"
 #include "engine/gui/draw_list.h"
 #include "engine/scene/scenes.h"
@@ -109,18 +110,18 @@ class Journey : public GameTest, public testing::WithParamInterface<Player> {
       Do(player_.choose);
     } else {
       Do("press SFX");
-      ReadTheCreditsAndStatistics();
+      ReadTheCreditsAndStatistics(1);
     }
     effects_ = SETTINGS::SFXValue();
     EXPECT_EQ(effects_, before + 1);
     GoBackTo("mainmenu3");
   }
 
-  void ReadTheCreditsAndStatistics() {
+  void ReadTheCreditsAndStatistics(int combatPlays) {
     Do("press CREDITS");
     const Vec2 hiddenButton = MR::SR(0.7f, 0.475f, 0.3f, 0.05f).Center();
     Do(fmt::format("click {} {}", hiddenButton.x, hiddenButton.y));
-    Drive("until text Combat Mode plays: 1");
+    Drive(fmt::format("until text Combat Mode plays: {}", combatPlays));
     GoBackTo("credits");
     GoBackTo("options");
   }
@@ -132,6 +133,29 @@ class Journey : public GameTest, public testing::WithParamInterface<Player> {
     }
     Do(player_.choose, "Yes");
     RunUntil(Application::QuitRequested, "the end");
+  }
+
+  /// A later launch, in a process of its own after a first one that only began the tutorial, by way of the story.
+  void LaunchAfterTheTutorialWasBegun() {
+    Quit();
+    const ProgramRun first =
+        RunDriver(fmt::format("{} --profile {}", player_.options, Profile().string()), "until scene cmlevel_ftue1\n");
+    ASSERT_EQ(first.exitCode, 0) << first.log;
+    Launch(fmt::format("--scene zeroscene {}", player_.options));
+    Await("skyhook_introduction");
+    Do(player_.choose, "STATUS");
+    Do(player_.choose, "STATUS");
+    Await("mainmenu3");
+  }
+
+  /// From the main menu's first entry through the options, credits and statistics, back, and out of the game.
+  void VisitTheMenusAndQuit() {
+    for (const char* entry : {"EMPLOYEE RESCUE", "COMBAT"}) Do(player_.moveOn, entry);
+    Open("OPTIONS", "options");
+    // A television's options have no way to the credits.
+    if (!configure::TV()) ReadTheCreditsAndStatistics(0);
+    GoBackTo("mainmenu3");
+    QuitAtTheSecondAsking();
   }
 
   /// A new process tells the story, goes on to the mode played last, and is taken from there to Critical Mass.
@@ -196,6 +220,12 @@ TEST_P(Journey, WinsEveryModeQuitsAndFindsItsProgressAgain) {
   TurnUpTheEffects();
   QuitAtTheSecondAsking();
   LaunchAgain();
+}
+
+TEST_P(Journey, ALaterLaunchOpensTheMenusComesBackAndQuits) {
+  ASSERT_NO_FATAL_FAILURE(LaunchAfterTheTutorialWasBegun());
+  VisitTheMenusAndQuit();
+  EXPECT_EQ(CBM::Statistics::AppLaunchCounter().iValue(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Journey, testing::ValuesIn(kPlayers), [](const auto& test) { return test.param.name; });

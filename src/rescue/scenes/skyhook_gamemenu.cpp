@@ -60,9 +60,11 @@ Rect CellRect(int engines, SkyhookDifficultyType difficulty) {
   return {(Screen::Size().x - cell.width) / 2, cell.y - 0.6f * cell.height, cell.width, cell.height};
 }
 
+/// Straddles the cell's right edge, but stops at the screen's, which it would pass in the right column of a tall one.
 void DrawLockIcon(const Rect& cell) {
   const float side = 0.7f * cell.height;
-  Gui::DrawTexture({cell.XMax() - side / 2, cell.y + side / 2, side, side}, LAZY::t2d_locked_diagonal());
+  const float x = std::min(cell.XMax() - side / 2, Screen::Size().x - side);
+  Gui::DrawTexture({x, cell.y + side / 2, side, side}, LAZY::t2d_locked_diagonal());
 }
 
 std::string Caption(int engines, SkyhookDifficultyType difficulty) {

@@ -144,7 +144,8 @@ TEST_P(TouchTutorialTest, TeachesRepeatsAndLeadsIntoPlay) {
   Drive("load skyhook_tutorial");
   EXPECT_EQ(STATE::combatControlType, CombatControlType::NO_COMBAT);
 
-  for (const char* choice : {"press REPEAT", "press PLAY!"}) {
+  // Return at the end starts play as PLAY! does.
+  for (const char* choice : {"press REPEAT", GetParam() == 1 ? "press PLAY!" : "tap Return"}) {
     for (int lesson = 0; lesson < 4; ++lesson) {
       RunSeconds(0.5f);
       EXPECT_THAT(Texts(), AllOf(HasSubstr("SKIP"), Not(HasSubstr("NEXT"))));

@@ -3,6 +3,7 @@
 #include "criticalmass/pieces/bounce_particle_maker.h"
 #include "criticalmass/progress/cm_level_score.h"
 #include "engine/graphics/camera.h"
+#include "engine/gui/draw_list.h"
 #include "framework/input/my_input.h"
 #include "framework/scenes/escape.h"
 #include "rescue/radar/radar_system.h"
@@ -205,6 +206,20 @@ TEST_F(CMAttemptTest, TheTutorialsGlassKeepsARecklessBeginnerIn) {
     Drive(fmt::format("up {}", key));
     EXPECT_LT(Distance(Rocket().Object().Position(), {0, 3, 0}), 25) << key;
     EXPECT_GT(Rocket().Object().Position().y, 0) << key;
+  }
+}
+
+TEST_F(CMAttemptTest, TheCoachStandsClearOfTheFansOnEveryPhone) {
+  for (const char* options : {"--flavour touch --size 720x1280", "--flavour touch --size 720x1280 --platform Android",
+                              "--flavour touch --size 1280x720 --platform Android"}) {
+    Launch(options);
+    OpenLevel(*this, LevelNamed("Tutorial: Basic Flight", 0), 0);
+    Drive("until text Touch the fan below");
+    RunFrames(2);
+    const std::optional<DrawnText> advice = DrawList::FindText("Slide sideways");
+    const std::optional<DrawnText> caption = DrawList::FindText("touch higher");
+    ASSERT_TRUE(advice && caption) << options;
+    EXPECT_LT(advice->bounds.YMax(), caption->bounds.y) << options;
   }
 }
 

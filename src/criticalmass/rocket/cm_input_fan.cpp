@@ -63,6 +63,12 @@ void CMInputFan::LayOut() {
   if (configure::hasTouch()) SkyhookUIButtons::r_Radar.height -= height;
 }
 
+float CMInputFan::Top() const {
+  float top = Screen::Size().y;
+  for (const Area& area : areas_) top = std::min(top, area.r_visible.y - kCaptionHeight * area.r_visible.height / 2);
+  return top;
+}
+
 void CMInputFan::OnFrame() {
   SkyhookUIButtons::RAW_InputFanV3 = kZero;
   if (!configure::hasTouch()) return;

@@ -25,6 +25,9 @@ class CMInputFan : public Component {
 
   const std::vector<Area>& Areas() const { return areas_; }
 
+  /// The top of the highest caption, in GUI pixels: what is drawn below it belongs to the fans.
+  float Top() const;
+
  private:
   void OnFrame() override;
   void OnGui() override;

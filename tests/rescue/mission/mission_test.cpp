@@ -38,6 +38,24 @@ TEST_F(MissionTest, TheScoreComesFromTimeOptionsAndImpacts) {
   }
 }
 
+TEST_F(MissionTest, TheMissionIsDescribedByEnginesAndDifficulty) {
+  const struct {
+    int engines;
+    Difficulty difficulty;
+    std::string_view description;
+  } cases[] = {
+      {2, Difficulty::NORMAL, "Employee Rescue\nDouble Engine\nNORMAL difficulty"},
+      {1, Difficulty::EXPERT, "Employee Rescue\nSingle Engine\nEXPERT difficulty"},
+      {3, Difficulty::INSANE, "Employee Rescue\nSingle Engine\nINSANE difficulty"},
+  };
+  for (const auto& mission : cases) {
+    SETTINGS::SetEngineCount(mission.engines);
+    SETTINGS::SetSkyhookDifficulty(mission.difficulty);
+    STATE::ResetMissionTimer();
+    EXPECT_EQ(STATE::MissionDescription, mission.description);
+  }
+}
+
 TEST_F(MissionTest, EveryMissionStartsAfreshWithTheShipStandingUnharmedAtHome) {
   for (const bool brake : {true, false}) {
     SETTINGS::SetPogoBrakeEnabled(brake);

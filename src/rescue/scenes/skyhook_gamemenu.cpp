@@ -19,6 +19,7 @@
 #include "framework/sound/audio.h"
 #include "framework/sound/music.h"
 #include "frontend/online/app_event_helper.h"
+#include "frontend/panels/text_plate.h"
 #include "frontend/startup/high_level_game_mode_utility.h"
 #include "rescue/state/flight_state.h"
 #include "rescue/valley/level_maker_space_taxi.h"
@@ -163,7 +164,11 @@ void skyhook_gamemenu::OnGui() {
   }
   Gui::SetTint(kWhite);
   if (configure::hasKB()) {
-    Gui::Label(MR::SRS(0.01f, 0.93f, 0.98f, 0.04f), "Press [Return] To Start Game!", OurStyles::LABELCJ(14));
+    // On a tall screen the islands of the backdrop drift behind the hint.
+    const Rect hint = MR::SRS(0.01f, 0.93f, 0.98f, 0.04f);
+    constexpr std::string_view kHint = "Press [Return] To Start Game!";
+    DrawSnugPlate(hint, kHint, OurStyles::LABELCJ(14));
+    Gui::Label(hint, kHint, OurStyles::LABELCJ(14));
   }
 }
 

@@ -26,6 +26,7 @@ struct Player {
   std::string choose;
   std::string goBack;
   std::string backKey;  ///< for where the screen has no arrow
+  bool controllerPutAway = false;
 };
 
 std::string TapPad(std::string_view button) { return fmt::format("pad {0} 1\nframes 1\npad {0} 0\nframes 1", button); }
@@ -36,6 +37,8 @@ const Player kPlayers[] = {
     {"MouseOnTheWeb", "--flavour web", "", "press {}", "click 40 40", "tap Escape"},
     {"Phone", "--flavour touch --size 720x1280", "press {}", "press {}", "click 40 40", "tap Escape"},
     {"Television", "--flavour tv", TapPad("dpdown"), TapPad("a"), TapPad("b"), TapPad("back")},
+    // A television has a keyboard at times, and no controller.
+    {"TelevisionByKeys", "--flavour tv", "tap DownArrow", "tap Return", "tap Escape", "tap Escape", true},
 };
 
 /// The script for one of a player's moves. It first takes the time that a screen may stay deaf for.
@@ -47,6 +50,7 @@ std::string Script(const std::string& move, std::string_view caption = "") {
 class Journey : public GameTest, public testing::WithParamInterface<Player> {
  protected:
   void WinTheTutorial() {
+    if (player_.controllerPutAway) PutAwayTheController();
     Launch(fmt::format("--scene zeroscene {}", player_.options));
     Await("cmlevel_ftue1");
     ASSERT_TRUE(RocketPilotWins(*this));

@@ -7,6 +7,7 @@
 #include "engine/base/strings.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_file.h"
+#include "framework/product/configure.h"
 
 namespace skyhook {
 
@@ -36,6 +37,8 @@ void GameTest::Launch(const std::string& options) {
   if (!Contains(options, "--scene")) parsed.scene.clear();
   driver_.emplace(parsed);
 }
+
+bool GameTest::PlaysByController() const { return configure::CTRLR() && !controllerPutAway_; }
 
 void GameTest::RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / Clock::kFrameSeconds))); }
 

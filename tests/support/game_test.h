@@ -48,6 +48,11 @@ class GameTest : public testing::Test {
   std::vector<std::string> TakeWarnings() { return std::exchange(warnings_, {}); }
   std::vector<std::string> TakeMessages() { return std::exchange(messages_, {}); }
 
+  /// Leaves the player with only the keyboard where the flavour's own input is the controller, so that the pilots fly
+  /// by keys.
+  void PutAwayTheController() { controllerPutAway_ = true; }
+  bool PlaysByController() const;
+
   const std::filesystem::path& Profile() const { return profile_.Path(); }
   const std::filesystem::path& AddedData() const { return data_.Path(); }
 
@@ -64,6 +69,7 @@ class GameTest : public testing::Test {
   std::vector<std::string> warnings_;
   std::vector<std::string> messages_;
   std::optional<Driver> driver_;
+  bool controllerPutAway_ = false;
 };
 
 /// Matches a `Vec3` within `tolerance` of `expected`.

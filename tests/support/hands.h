@@ -27,6 +27,9 @@ class Hands {
 
   void LetGo();
 
+  /// Whether the player works the controller, rather than the keys, where there are no fingers.
+  bool OnController() const { return game_.PlaysByController(); }
+
  private:
   GameTest& game_;
   std::set<std::string> keys_;

@@ -8,7 +8,7 @@
 namespace skyhook {
 
 void RocketHands::SkipTour() {
-  if (configure::CTRLR()) {
+  if (hands_.OnController()) {
     for (const char* command : {"pad a 1", "frames 1", "pad a 0"}) game_.Drive(command);
   } else {
     game_.Drive(configure::hasTouch() ? "press I want to play" : "tap Return");
@@ -21,7 +21,9 @@ void RocketHands::Push(Vec2 force) {
   if (configure::hasTouch()) {
     TouchFan(force / fanThrust);
   } else if (configure::CTRLR()) {
-    HoldStick(Pulse(force, keyThrust + fanThrust));  // all the way over, a stick counts as a key as well
+    // All the way over, a stick counts as a key as well, and there the arrows count as the stick.
+    const glm::ivec2 direction = Pulse(force, keyThrust + fanThrust);
+    hands_.OnController() ? HoldStick(direction) : HoldKeys(direction);
   } else {
     HoldKeys(Pulse(force, keyThrust));
   }

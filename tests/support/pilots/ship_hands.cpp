@@ -70,11 +70,12 @@ void ShipHands::WorkButtons(std::optional<Weapon> weapon) {
   if (configure::hasTouch()) {
     hands_.HoldButton(kWeaponFinger, InButtons(-1.5f, weapon == Weapon::Bomb ? 0.5f : 1.5f), weapon.has_value());
     hands_.HoldButton(kResetFinger, ResetButton(), reset);
-  } else if (configure::TV()) {
+  } else if (hands_.OnController()) {
     hands_.HoldPad("a", weapon == Weapon::Bomb || reset);
     hands_.HoldPad("b", weapon == Weapon::Bullet);
   } else {
-    hands_.HoldKey("Space", weapon == Weapon::Bomb);
+    // On television Return takes the place of Space.
+    hands_.HoldKey(configure::TV() ? "Return" : "Space", weapon == Weapon::Bomb);
     hands_.HoldKey("LeftControl", weapon == Weapon::Bullet);
     hands_.HoldKey("Tab", reset);
   }
@@ -95,10 +96,17 @@ void ShipHands::WorkTwoEngines(float torque, float force) {
     const float inset = MR::MINAXIS() / 8;
     hands_.HoldButton(kLeftThumb, {inset, screen.y - inset}, left);
     hands_.HoldButton(kRightThumb, screen - inset, right);
-  } else if (configure::TV()) {
+  } else if (hands_.OnController()) {
     // The left engine turns the ship to the right, so it answers the right hand.
     hands_.HoldPad("rightshoulder", left);
     hands_.HoldPad("leftshoulder", right);
+  } else if (configure::TV()) {
+    // There the arrows count as the stick, which is not swapped either: up fires both engines, and left and right
+    // together cancel out.
+    const bool both = left && right;
+    hands_.HoldKey("UpArrow", both);
+    hands_.HoldKey("RightArrow", left && !both);
+    hands_.HoldKey("LeftArrow", right && !both);
   } else {
     hands_.HoldKey("LeftArrow", left);
     hands_.HoldKey("RightArrow", right);

@@ -6,8 +6,8 @@
 
 namespace skyhook {
 
-/// A player's hands on the controls of `STATE::goPlayer`: fingers on a touch screen, the controller on television, and
-/// keys elsewhere.
+/// A player's hands on the controls of `STATE::goPlayer`: fingers on a touch screen, the controller on television
+/// (unless it is put away), and keys elsewhere.
 class ShipHands {
  public:
   enum class Weapon { Bomb, Bullet };

@@ -25,7 +25,7 @@ namespace {
 const LazyTexture kMedal{"Textures/Combat/medal"};
 
 void DrawResult() {
-  DrawMenuPanel(MR::SR(0.14f, 0.05f, 0.72f, 0.48f));
+  DrawMenuPanel(MR::SR(0.17f, 0.05f, 0.66f, 0.48f));  // clear of the back button on a tall screen
   DrawCombatHeading(23, "AFTER ACTION REPORT");
   Gui::DrawTexture(Rect::Around(MR::SR(0, 0.19f, 1, 0.13f).Center(), Vec2(0.13f * MR::H())), kMedal());
   Gui::Label(MR::SR(0.2f, 0.3f, 0.6f, 0.1f), "MISSION COMPLETE!", OurStyles::LABELCJ(20));

@@ -124,7 +124,7 @@ void CombatLevelChooser::Tap(int row) {
 
 void CombatLevelChooser::OnGui() {
   MatchRowsToLevels();
-  DrawMenuPanel(MR::SR(0.14f, 0.05f, 0.72f, 0.72f));
+  DrawMenuPanel(MR::SR(0.17f, 0.05f, 0.66f, 0.72f));  // clear of the back button on a tall screen
   DrawCombatHeading(18, "CHOOSE LEVEL");
   const int count = static_cast<int>(allrects_.size());
   for (int row = 0; row < count; ++row) {

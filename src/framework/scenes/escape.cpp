@@ -78,11 +78,16 @@ void Escape::Quit() {
   DoEscape();
 }
 
+Rect Escape::IconRect() {
+  Rect icon = MR::SRL(0.01f, 0.01f, 0.15f, 0);
+  icon.height = icon.width;
+  return icon;
+}
+
 void Escape::OnGui() {
   if (frameCounter_ < kAntiBlinkFrames) return;
-  r = MR::SRL(0.01f, 0.01f, 0.15f, 0);
-  r.height = r.width;
-  const Rect caption{r.x, r.YMax(), r.width, r.height / 3};
+  r = IconRect();
+  const Rect caption = CaptionRect(r);
   Gui::SetDepth(MyGUIDepths::ESCAPE);
   if (Clock::IsPaused()) {
     DrawQuitButton(caption);

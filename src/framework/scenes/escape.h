@@ -31,6 +31,10 @@ class Escape : public Component {
   /// Where the icon was last drawn.
   Rect r;
 
+  /// Where the icon goes on this screen, and the caption below it.
+  static Rect IconRect();
+  static Rect CaptionRect(const Rect& icon) { return {icon.x, icon.YMax(), icon.width, icon.height / 3}; }
+
  private:
   void OnCreate() override;
   void OnFrame() override;

@@ -1,5 +1,7 @@
 #include "frontend/options/credits.h"
 
+#include <algorithm>
+
 #include "framework/gui/mr.h"
 #include "framework/gui/our_styles.h"
 #include "framework/product/build_date.h"
@@ -30,7 +32,12 @@ Beware of the ice machine... it attacks!)";
 /// Text grows with the panel's width, so the page ends `widthsBelow` such widths below the screen fraction `y`.
 void DrawPage(std::string_view title, float y, float widthsBelow) {
   Rect page = MR::SR(0.04f, 0.105f, 0.92f, 0.85f);
-  page.height = std::min(page.height, y * MR::H() + widthsBelow * MR::W() - page.y);
+  const float bottom = std::min(page.YMax(), y * MR::H() + widthsBelow * MR::W());
+
+  // On a tall screen the page lies under the back icon, and starts below its caption.
+  const Rect backIcon = Escape::IconRect();
+  if (page.x < backIcon.XMax()) page.y = std::max(page.y, Escape::CaptionRect(backIcon).YMax());
+  page.height = bottom - page.y;
   DrawMenuPanel(page);
   Gui::Label(MR::SR(0.1f, 0.1f, 0.8f, 0.1f), title, OurStyles::LABELCJ(20));
 }

@@ -107,8 +107,7 @@ Cubby& CBM::Register(const Cubby& design) {
 }
 
 void CBMConfigure::Configure() {
-  const Platform platform = Application::RunningPlatform();
-  const bool touch = platform == Platform::Android || platform == Platform::iOS;
+  const bool touch = Application::IsHandheld();
   CBM::Config::IsTouch().SetbValue(touch);
   CBM::Config::IsKeys().SetbValue(!touch);
 }

@@ -1,24 +1,18 @@
 #include "criticalmass/bitmaps/cmbm_level_realizer.h"
 
-#include <array>
-
 #include "criticalmass/worlds/cm_globals.h"
 #include "cubby/cbm.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/templates.h"
 #include "framework/animators/random_poses.h"
+#include "framework/geometry/v2i.h"
 
 namespace skyhook {
 namespace {
 
-/// The way to a neighbouring cell, and the turn that stands a decoration on it.
-struct Side {
-  int right;
-  int up;
-  float angle;
-};
-constexpr std::array<Side, 4> kSides{{{0, -1, 0}, {1, 0, 90}, {0, 1, 180}, {-1, 0, 270}}};
+/// A decoration on the edge towards the neighbour in direction d stands turned by d quarter turns.
+constexpr float kDegreesPerDirection = 90;
 
 /// The length at each end of an edge that is kept clear of decorations.
 constexpr float kEdgeMargin = 1;
@@ -81,12 +75,12 @@ void CMBMLevelRealizer::BuildCell(SceneObject& level, int column, int row, Scene
   Place(*ChosenVisualSkin, color, level, position);
   if (!decorations) return;
 
-  for (const Side& side : kSides) {
-    const int x = column + side.right;
-    const int y = row + side.up;
-    const bool inside = x >= 0 && x < picture.Width() && y >= 0 && y < picture.Height();
-    if (inside && ChosenVisualSkin->IsEdge(color, picture.GetPixel(x, y))) {
-      DecorateEdge(level, position, POS(x, y), side.angle, *decorations);
+  for (int direction = 0; direction < 4; ++direction) {
+    const v2i next = v2i{column, row}.AtDir4(direction, 1);
+    const bool inside = next.x >= 0 && next.x < picture.Width() && next.y >= 0 && next.y < picture.Height();
+    if (inside && ChosenVisualSkin->IsEdge(color, picture.GetPixel(next.x, next.y))) {
+      DecorateEdge(level, position, POS(next.x, next.y), kDegreesPerDirection * static_cast<float>(direction),
+                   *decorations);
     }
   }
 }

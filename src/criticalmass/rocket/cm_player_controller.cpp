@@ -37,11 +37,6 @@ constexpr float kDeadZone = 0.1f;
 /// Particles a second at full power.
 constexpr float kExhaustRate = 500;
 
-bool OnPhone() {
-  const Platform platform = Application::RunningPlatform();
-  return platform == Platform::Android || platform == Platform::iOS;
-}
-
 }  // namespace
 
 CMPlayerController& CMPlayerController::Create(Vec3 position) {
@@ -102,7 +97,7 @@ void CMPlayerController::OnDisable() {
 void CMPlayerController::OnPhysicsStep() {
   Command command;
   if (configure::CTRLR()) UpdateControllerInput(command);
-  if (!OnPhone()) UpdateKeyboardInput(command);
+  if (!Application::IsHandheld()) UpdateKeyboardInput(command);
   UpdateFanInput(command);
 
   if (command.anyInput && rb->IsKinematic()) {

@@ -24,7 +24,6 @@ struct ControlId {
 struct DrawnText {
   std::string text;
   Rect bounds;
-  int fontSize = 0;  ///< in pixels, after shrinking
   Color color;
 };
 

@@ -115,7 +115,7 @@ Rect Painter::DrawText(const Rect& rect, std::string_view text, const GuiStyle& 
   // The shadow fades much faster than the text, or it would show through and darken it.
   DrawGlyphs(*this, glyphs, style.shadowColor * kWhite.WithAlpha(ink.a * ink.a * ink.a), shadowDrop);
   DrawGlyphs(*this, glyphs, Softened(ink), 0);
-  DrawList::AddText(depth, {std::string(text), BoundsOf(layout.Bounds(), matrix), layout.FontSize(), ink});
+  DrawList::AddText(depth, {std::string(text), BoundsOf(layout.Bounds(), matrix), ink});
   return layout.Bounds();
 }
 

@@ -18,6 +18,7 @@ State state;
 }  // namespace
 
 Platform RunningPlatform() { return state.platform; }
+bool IsHandheld() { return state.platform == Platform::Android || state.platform == Platform::iOS; }
 bool IsEditor() { return state.editor; }
 void Quit() { state.quitRequested = true; }
 bool QuitRequested() { return state.quitRequested; }

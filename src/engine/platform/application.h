@@ -12,6 +12,9 @@ namespace Application {
 
 Platform RunningPlatform();
 
+/// Whether the running platform is a phone or a tablet, where a finger takes the mouse's place.
+bool IsHandheld();
+
 /// Whether the game was started with --editor.
 bool IsEditor();
 

@@ -37,10 +37,7 @@ Fact Name() {
   return system ? Fact(system->nodename) : std::nullopt;
 }
 
-std::string Type() {
-  const Platform platform = Application::RunningPlatform();
-  return platform == Platform::Android || platform == Platform::iOS ? "Handheld" : "Desktop";
-}
+std::string Type() { return Application::IsHandheld() ? "Handheld" : "Desktop"; }
 
 const GraphicsFacts& Graphics() { return graphicsFacts; }
 void SetGraphics(GraphicsFacts facts) { graphicsFacts = std::move(facts); }

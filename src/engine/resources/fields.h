@@ -187,6 +187,14 @@ void ReadField(const FieldSource& source, Ref<T>& ref) {
   }
 }
 
+/// A value read on its own, outside any component, so that it may not refer to objects.
+template <class Value>
+Value ReadValue(const DataNode& node) {
+  Value value{};
+  ReadField(FieldSource{node}, value);
+  return value;
+}
+
 /// Points the references inside a freshly copied value at the copies.
 template <class Value>
 void Remap(Value& value, const CopyMap& copies) {

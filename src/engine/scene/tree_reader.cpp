@@ -12,13 +12,6 @@
 namespace skyhook {
 namespace {
 
-template <class Value>
-Value Read(const DataNode& node) {
-  Value value{};
-  ReadField(FieldSource{node}, value);
-  return value;
-}
-
 /// Removes and gives the first of `items` that `matches`, or null.
 template <class Item, class Predicate>
 Item* TakeFirst(std::vector<Item*>& items, Predicate matches) {
@@ -41,7 +34,7 @@ class TreeReader {
   void ReadFields(SceneObject& fileRoot) const {
     for (const auto& [type, component, fields] : unread_) {
       type->fields(*component).Read({*fields, &component->Object(), &fileRoot}, "enabled");
-      if (const DataNode* enabled = fields->Find("enabled")) component->SetEnabled(Read<bool>(*enabled));
+      if (const DataNode* enabled = fields->Find("enabled")) component->SetEnabled(ReadValue<bool>(*enabled));
     }
   }
 
@@ -73,11 +66,11 @@ class TreeReader {
     const std::string& key = entry.Key();
     if (key == "name") return object.SetName(entry.Text());
     if (key == "tag") return object.SetTag(entry.Text());
-    if (key == "layer") return object.SetLayer(Read<Layer>(entry));
-    if (key == "active") return object.SetActive(Read<bool>(entry));
-    if (key == "position") return object.SetLocalPosition(Read<Vec3>(entry));
-    if (key == "rotation") return object.SetLocalRotation(Read<Quat>(entry));
-    if (key == "scale") return object.SetLocalScale(Read<Vec3>(entry));
+    if (key == "layer") return object.SetLayer(ReadValue<Layer>(entry));
+    if (key == "active") return object.SetActive(ReadValue<bool>(entry));
+    if (key == "position") return object.SetLocalPosition(ReadValue<Vec3>(entry));
+    if (key == "rotation") return object.SetLocalRotation(ReadValue<Quat>(entry));
+    if (key == "scale") return object.SetLocalScale(ReadValue<Vec3>(entry));
     if (key != "template" && key != "components" && key != "children") {
       entry.Fail(fmt::format("an object has no property \"{}\"", key));
     }

@@ -20,11 +20,6 @@ constexpr float kMarkSide = 0.15f;
 constexpr float kOffsetPerScreenWidth = 32;
 constexpr float kOffsetKeptPerFrame = 0.5f;
 
-bool HasMouse() {
-  const Platform platform = Application::RunningPlatform();
-  return platform != Platform::Android && platform != Platform::iOS;
-}
-
 /// The only finger on the screen, unless it is leaving.
 const Touch* LoneFinger() {
   if (Input::Touches().size() != 1) return nullptr;
@@ -58,7 +53,7 @@ void LookAway::OnFrame() {
     return;
   }
 
-  bool dragging = HasMouse() && Input::MouseHeld() && Drag(Input::MousePosition(), Input::MouseDown());
+  bool dragging = !Application::IsHandheld() && Input::MouseHeld() && Drag(Input::MousePosition(), Input::MouseDown());
   if (const Touch* finger = LoneFinger()) dragging |= Drag(finger->position, finger->phase == TouchPhase::Began);
 
   IsLookingAway = dragging;

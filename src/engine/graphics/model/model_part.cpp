@@ -20,23 +20,16 @@ constexpr std::array<std::string_view, 13> kShapeNames = {"box",  "sphere",  "do
                                                           "cone", "capsule", "torus", "lathe", "extrude",
                                                           "rod",  "group",   "model"};
 
-template <class Value>
-Value Read(const DataNode& node) {
-  Value value{};
-  ReadField(FieldSource{node}, value);
-  return value;
-}
-
 template <class Size>
 Size ReadSize(const DataNode& node) {
-  const Size size = Read<Size>(node);
+  const Size size = ReadValue<Size>(node);
   if (glm::any(glm::lessThanEqual(size, Size(0)))) node.Fail("sizes must be above 0");
   return size;
 }
 
 template <class Point>
 std::vector<Point> ReadPoints(const DataNode& node, size_t atLeast) {
-  auto points = Read<std::vector<Point>>(node);
+  auto points = ReadValue<std::vector<Point>>(node);
   if (points.size() < atLeast) node.Fail(fmt::format("{} needs at least {} points", node.Key(), atLeast));
   if (std::ranges::adjacent_find(points) != points.end()) node.Fail("a point is given twice in a row");
   return points;

@@ -15,24 +15,33 @@ struct AtDepth {
   Item item;
 };
 
+struct TexturedQuad {
+  OverlayQuad quad;
+  Asset<Texture> texture;
+};
+
 struct ControlArea {
   ControlId id;
   Rect rect;
   GuiMatrix matrix;
 };
 
-std::vector<AtDepth<OverlayQuad>> quads;
+std::vector<AtDepth<TexturedQuad>> quads;
 std::vector<AtDepth<DrawnText>> texts;
 std::vector<AtDepth<ControlArea>> controls;
 
 template <class Item>
 void SortBackToFront(std::vector<AtDepth<Item>>& items) {
+  // Mostly they come in order.
+  if (std::ranges::is_sorted(items, std::greater(), &AtDepth<Item>::depth)) return;
   std::ranges::stable_sort(items, std::greater(), &AtDepth<Item>::depth);
 }
 
 }  // namespace
 
-void AddQuad(int depth, OverlayQuad quad) { quads.push_back({depth, std::move(quad)}); }
+void AddQuad(int depth, const OverlayQuad& quad, const Asset<Texture>& texture) {
+  quads.push_back({depth, {quad, texture}});
+}
 void AddText(int depth, DrawnText text) { texts.push_back({depth, std::move(text)}); }
 
 void AddControl(int depth, ControlId id, const Rect& rect, const GuiMatrix& matrix) {
@@ -50,7 +59,7 @@ void Submit() {
   SortBackToFront(texts);
   SortBackToFront(controls);
   Overlay::Clear();
-  for (AtDepth<OverlayQuad>& quad : quads) Overlay::Add(std::move(quad.item));
+  for (const AtDepth<TexturedQuad>& quad : quads) Overlay::Add(quad.item.quad, quad.item.texture);
   quads.clear();
 }
 

@@ -134,11 +134,11 @@ float Painter::ScreenUnit() { return std::min(Screen::Width(), Screen::Height())
 
 void Painter::DrawPicture(const Rect& rect, const Asset<Texture>& texture, const Rect& part) const {
   if (tint.a <= 0 || rect.width == 0 || rect.height == 0) return;
-  OverlayQuad quad{.corners = CornersOf(rect), .uvs = CornersOf(part), .color = tint, .texture = texture};
+  OverlayQuad quad{.corners = CornersOf(rect), .uvs = CornersOf(part), .color = tint};
   for (Vec2& corner : quad.corners) corner = matrix.Apply(corner);
   // Clamped, because a coordinate that rounding has pushed beyond 1 would make the picture repeat.
   for (Vec2& uv : quad.uvs) uv = {Clamp01(uv.x), Clamp01(1 - uv.y)};
-  DrawList::AddQuad(depth, std::move(quad));
+  DrawList::AddQuad(depth, quad, texture);
 }
 
 void Painter::DrawFace(const Rect& rect, const GuiFace& face) const {

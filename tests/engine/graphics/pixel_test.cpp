@@ -268,7 +268,7 @@ TEST_F(PixelTest, OverlayCoversTheWorldInOrderFromTheTopLeft) {
       "\n- {name: Wall, position: [0, 0, -19], scale: 10, components: [MeshRenderer: {mesh: Quad, material: {shading: "
       "Unlit}}]}");
   const auto square = [](float side) { return std::array<Vec2, 4>{{{0, 0}, {side, 0}, {side, side}, {0, side}}}; };
-  Overlay::Add({square(80), {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}}, kWhite, FourColors()});
+  Overlay::Add({square(80), {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}}, kWhite}, FourColors());
   Overlay::Add({.corners = square(10), .color = kRed.WithAlpha(0.5f)});
   Shoot();
   EXPECT_THAT(AtPixel({5, 95}), Is({0.5f, 0, 0.5f}));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <utility>
 
 #include "engine/base/strings.h"
@@ -34,7 +35,14 @@ template <class Item>
 void SortBackToFront(std::vector<AtDepth<Item>>& items) {
   // Mostly they come in order.
   if (std::ranges::is_sorted(items, std::greater(), &AtDepth<Item>::depth)) return;
-  std::ranges::stable_sort(items, std::greater(), &AtDepth<Item>::depth);
+  // The items are large, so it is their places that are sorted, and each item is moved once.
+  std::vector<size_t> order(items.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, std::greater(), [&](size_t index) { return items[index].depth; });
+  std::vector<AtDepth<Item>> sorted;
+  sorted.reserve(items.size());
+  for (size_t index : order) sorted.push_back(std::move(items[index]));
+  items = std::move(sorted);
 }
 
 }  // namespace

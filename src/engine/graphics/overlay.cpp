@@ -1,18 +1,35 @@
 #include "engine/graphics/overlay.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace skyhook::Overlay {
 namespace {
 
+// The quads hold plain pointers, so that clearing them need not go through each one, which by then the graphics
+// driver has pushed out of the processor's caches.
 std::vector<OverlayQuad> quads;
+std::vector<Asset<Texture>> textures;
 
 }  // namespace
 
-void Clear() { quads.clear(); }
+void Clear() {
+  quads.clear();
+  textures.clear();
+}
 
-void Add(OverlayQuad quad) { quads.push_back(std::move(quad)); }
+void Add(OverlayQuad quad, const Asset<Texture>& texture) {
+  quad.texture = texture.get();
+  quads.push_back(quad);
+  // Quads that show the same texture mostly come one after another, as the glyphs of a text do.
+  if (texture && (textures.empty() || textures.back() != texture)) textures.push_back(texture);
+}
+
+Asset<Texture> Holder(const Texture& texture) {
+  const auto found = std::ranges::find(textures.rbegin(), textures.rend(), &texture, &Asset<Texture>::get);
+  return found == textures.rend() ? nullptr : *found;
+}
 
 std::span<const OverlayQuad> Quads() { return quads; }
 

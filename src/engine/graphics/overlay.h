@@ -16,16 +16,19 @@ struct OverlayQuad {
   /// Texture coordinates of the corners: (0, 0) is the bottom left of the picture, (1, 1) its top right.
   std::array<Vec2, 4> uvs{};
   Color color = kWhite;
-  /// None draws plain `color`.
-  Asset<Texture> texture;
+  /// None draws plain `color`. The overlay holds on to it.
+  const Texture* texture = nullptr;
 };
 
 /// The quads that are drawn over the world, in the order they were added. The GUI refills the list every frame.
 namespace Overlay {
 
 void Clear();
-void Add(OverlayQuad quad);
+/// The quad shows `texture`, or its plain colour without one.
+void Add(OverlayQuad quad, const Asset<Texture>& texture = nullptr);
 std::span<const OverlayQuad> Quads();
+/// A texture that a quad shows, as an asset.
+Asset<Texture> Holder(const Texture& texture);
 
 }  // namespace Overlay
 }  // namespace skyhook

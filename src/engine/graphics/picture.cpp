@@ -113,9 +113,9 @@ RenderPass OverlayPass() {
   RenderPass pass = FlatPass(Screen::Bounds(), glm::ortho(0.0f, Screen::Size().x, Screen::Size().y, 0.0f));
   Asset<Material> material;
   for (const OverlayQuad& quad : Overlay::Quads()) {
-    if (!material || material->texture != quad.texture) {
+    if (!material || material->texture.get() != quad.texture) {
       material = Material::Blended();
-      material->texture = quad.texture;
+      if (quad.texture) material->texture = Overlay::Holder(*quad.texture);
       material->wrap = TextureWrap::Clamp;
       pass.batches.emplace_back(material);
     }

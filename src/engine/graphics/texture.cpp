@@ -17,6 +17,8 @@ namespace skyhook {
 namespace {
 
 constexpr int kChannels = sizeof(Pixel);
+/// A glyph page takes a few glyphs a frame, and a copy on the graphics card catches up every frame.
+constexpr size_t kRecentChangesKept = 64;
 constexpr float kFullByte = 255;
 
 std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * kFullByte + 0.5f); }
@@ -108,6 +110,20 @@ void Texture::SetPixels(int x, int y, int width, std::span<const Pixel> block) {
     std::copy_n(block.begin() + row * width, width, Unpacked().begin() + (y + row) * width_ + x);
   }
   ++revision_;
+  recentChanges_.push_back({{x, y}, {width, count / width}});
+  if (recentChanges_.size() > kRecentChangesKept) recentChanges_.pop_front();
+}
+
+std::optional<PixelBlock> Texture::ChangedSince(unsigned revision) const {
+  const unsigned changes = revision_ - revision;
+  if (revision > revision_ || changes > recentChanges_.size()) return std::nullopt;
+  glm::ivec2 low(width_, height_);
+  glm::ivec2 high(0);
+  for (auto change = recentChanges_.end() - changes; change != recentChanges_.end(); ++change) {
+    low = glm::min(low, change->corner);
+    high = glm::max(high, change->corner + change->size);
+  }
+  return PixelBlock{low, glm::max(high - low, 0)};
 }
 
 std::vector<Pixel>& Texture::Unpacked() const {

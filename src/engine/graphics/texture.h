@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,6 +22,12 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+/// A rectangle of pixels: `corner` is its bottom left.
+struct PixelBlock {
+  glm::ivec2 corner{0};
+  glm::ivec2 size{0};
 };
 
 /// A picture in memory, loaded from a PNG or made at run time. Row 0 is the bottom row, as v = 0 is the bottom edge.
@@ -54,6 +62,9 @@ class Texture : public Resource {
   void SetPixels(int x, int y, int width, std::span<const Pixel> block);
   /// Counts the changes, so that a copy on the graphics card can tell that it is stale.
   unsigned Revision() const { return revision_; }
+  /// The smallest block that holds all that changed after `revision`, so that a copy need not be replaced whole. None
+  /// when that is no longer known.
+  std::optional<PixelBlock> ChangedSince(unsigned revision) const;
 
   /// Switch off for a picture that is only drawn at its own size, such as a glyph atlas.
   bool mipMapped = true;
@@ -67,6 +78,8 @@ class Texture : public Resource {
   /// Empty while the picture is packed.
   mutable std::vector<Pixel> pixels_;
   unsigned revision_ = 0;
+  /// The blocks of the latest revisions, the newest last.
+  std::deque<PixelBlock> recentChanges_;
 };
 
 /// A picture's path. One that is missing or damaged is logged and shows the fallback, so that its scene still opens.

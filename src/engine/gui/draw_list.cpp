@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <utility>
 
 #include "engine/base/strings.h"
@@ -15,24 +16,40 @@ struct AtDepth {
   Item item;
 };
 
+struct TexturedQuad {
+  OverlayQuad quad;
+  Asset<Texture> texture;
+};
+
 struct ControlArea {
   ControlId id;
   Rect rect;
   GuiMatrix matrix;
 };
 
-std::vector<AtDepth<OverlayQuad>> quads;
+std::vector<AtDepth<TexturedQuad>> quads;
 std::vector<AtDepth<DrawnText>> texts;
 std::vector<AtDepth<ControlArea>> controls;
 
 template <class Item>
 void SortBackToFront(std::vector<AtDepth<Item>>& items) {
-  std::ranges::stable_sort(items, std::greater(), &AtDepth<Item>::depth);
+  // Mostly they come in order.
+  if (std::ranges::is_sorted(items, std::greater(), &AtDepth<Item>::depth)) return;
+  // The items are large, so it is their places that are sorted, and each item is moved once.
+  std::vector<size_t> order(items.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, std::greater(), [&](size_t index) { return items[index].depth; });
+  std::vector<AtDepth<Item>> sorted;
+  sorted.reserve(items.size());
+  for (size_t index : order) sorted.push_back(std::move(items[index]));
+  items = std::move(sorted);
 }
 
 }  // namespace
 
-void AddQuad(int depth, OverlayQuad quad) { quads.push_back({depth, std::move(quad)}); }
+void AddQuad(int depth, const OverlayQuad& quad, const Asset<Texture>& texture) {
+  quads.push_back({depth, {quad, texture}});
+}
 void AddText(int depth, DrawnText text) { texts.push_back({depth, std::move(text)}); }
 
 void AddControl(int depth, ControlId id, const Rect& rect, const GuiMatrix& matrix) {
@@ -50,7 +67,7 @@ void Submit() {
   SortBackToFront(texts);
   SortBackToFront(controls);
   Overlay::Clear();
-  for (AtDepth<OverlayQuad>& quad : quads) Overlay::Add(std::move(quad.item));
+  for (const AtDepth<TexturedQuad>& quad : quads) Overlay::Add(quad.item.quad, quad.item.texture);
   quads.clear();
 }
 

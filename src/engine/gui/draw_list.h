@@ -30,7 +30,7 @@ struct DrawnText {
 /// What the GUI and the widgets record during a frame. Between frames it holds the last one.
 namespace DrawList {
 
-void AddQuad(int depth, OverlayQuad quad);
+void AddQuad(int depth, const OverlayQuad& quad, const Asset<Texture>& texture);
 void AddText(int depth, DrawnText text);
 void AddControl(int depth, ControlId id, const Rect& rect, const GuiMatrix& matrix);
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
+#include <utility>
 
+#include "engine/base/clock.h"
 #include "engine/gui/text_layout.h"
 #include "engine/platform/screen.h"
 
@@ -66,6 +69,60 @@ void DrawSliced(const Painter& painter, const Rect& rect, const Asset<Texture>& 
   }
 }
 
+/// A text as it is drawn in its rectangle.
+struct LaidOutText {
+  Rect bounds;
+  int fontSize = 0;
+  std::vector<Glyph> glyphs;
+};
+
+/// The GUI draws most of its texts frame after frame in the same place and style, and laying one out is the better
+/// part of drawing it. So each is laid out once for as long as it keeps being drawn.
+class LaidOutTexts {
+ public:
+  const LaidOutText& Find(std::string_view text, const GuiStyle& style, const Rect& rect) {
+    if (Clock::FrameCount() != frame_) {
+      frame_ = Clock::FrameCount();
+      lastFrame_ = std::exchange(thisFrame_, {});
+    }
+    Key key{std::string(text), style.font, style.fontSize, style.alignment, style.wordWrap, rect};
+    if (const auto found = thisFrame_.find(key); found != thisFrame_.end()) return found->second;
+    if (const auto found = lastFrame_.find(key); found != lastFrame_.end()) {
+      return thisFrame_.emplace(std::move(key), std::move(found->second)).first->second;
+    }
+    const TextLayout layout(text, style, rect);
+    return thisFrame_.emplace(std::move(key), LaidOutText{layout.Bounds(), layout.FontSize(), layout.Glyphs()})
+        .first->second;
+  }
+
+ private:
+  /// All that the layout depends on.
+  struct Key {
+    std::string text;
+    Typeface font;
+    int fontSize;
+    Alignment alignment;
+    bool wordWrap;
+    Rect rect;
+    bool operator==(const Key&) const = default;
+  };
+
+  struct Hash {
+    size_t operator()(const Key& key) const {
+      size_t hash = std::hash<std::string>{}(key.text);
+      const auto mix = [&](auto value) { hash = hash * 31 + std::hash<decltype(value)>{}(value); };
+      mix(key.fontSize);
+      for (float edge : {key.rect.x, key.rect.y, key.rect.width, key.rect.height}) mix(edge);
+      return hash;
+    }
+  };
+
+  int64_t frame_ = -1;
+  std::unordered_map<Key, LaidOutText, Hash> thisFrame_;
+  /// What is not drawn again this frame is let go of at the next.
+  std::unordered_map<Key, LaidOutText, Hash> lastFrame_;
+};
+
 void DrawGlyphs(Painter painter, const std::vector<Glyph>& glyphs, Color color, float drop) {
   painter.tint = color;
   for (const Glyph& glyph : glyphs) painter.DrawPicture(glyph.rect.Moved(0, drop), glyph.page, glyph.part);
@@ -77,11 +134,11 @@ float Painter::ScreenUnit() { return std::min(Screen::Width(), Screen::Height())
 
 void Painter::DrawPicture(const Rect& rect, const Asset<Texture>& texture, const Rect& part) const {
   if (tint.a <= 0 || rect.width == 0 || rect.height == 0) return;
-  OverlayQuad quad{.corners = CornersOf(rect), .uvs = CornersOf(part), .color = tint, .texture = texture};
+  OverlayQuad quad{.corners = CornersOf(rect), .uvs = CornersOf(part), .color = tint};
   for (Vec2& corner : quad.corners) corner = matrix.Apply(corner);
   // Clamped, because a coordinate that rounding has pushed beyond 1 would make the picture repeat.
   for (Vec2& uv : quad.uvs) uv = {Clamp01(uv.x), Clamp01(1 - uv.y)};
-  DrawList::AddQuad(depth, std::move(quad));
+  DrawList::AddQuad(depth, quad, texture);
 }
 
 void Painter::DrawFace(const Rect& rect, const GuiFace& face) const {
@@ -106,17 +163,17 @@ Rect Painter::Padded(const Rect& rect, const GuiStyle& style) const {
 }
 
 Rect Painter::DrawText(const Rect& rect, std::string_view text, const GuiStyle& style) const {
-  const TextLayout layout(text, style, rect);
+  static LaidOutTexts laidOut;
   const Color ink = tint * style.textColor;
-  if (text.empty() || ink.a <= 0) return layout.Bounds();
+  if (text.empty() || ink.a <= 0) return TextLayout(text, style, rect).Bounds();
 
-  const std::vector<Glyph> glyphs = layout.Glyphs();
-  const float shadowDrop = std::max(1.0f, std::round(layout.FontSize() * kShadowDropEms));
+  const LaidOutText& layout = laidOut.Find(text, style, rect);
+  const float shadowDrop = std::max(1.0f, std::round(layout.fontSize * kShadowDropEms));
   // The shadow fades much faster than the text, or it would show through and darken it.
-  DrawGlyphs(*this, glyphs, style.shadowColor * kWhite.WithAlpha(ink.a * ink.a * ink.a), shadowDrop);
-  DrawGlyphs(*this, glyphs, Softened(ink), 0);
-  DrawList::AddText(depth, {std::string(text), BoundsOf(layout.Bounds(), matrix), ink});
-  return layout.Bounds();
+  DrawGlyphs(*this, layout.glyphs, style.shadowColor * kWhite.WithAlpha(ink.a * ink.a * ink.a), shadowDrop);
+  DrawGlyphs(*this, layout.glyphs, Softened(ink), 0);
+  DrawList::AddText(depth, {std::string(text), BoundsOf(layout.bounds, matrix), ink});
+  return layout.bounds;
 }
 
 Rect FitPicture(const Texture& picture, const Rect& room) {

@@ -127,6 +127,38 @@ TEST_F(PixelTest, TexturesStandUprightScrollAndUpdate) {
   EXPECT_THAT(At(2, -2), Is(kGreen));
 }
 
+TEST_F(PixelTest, APictureWithoutMipmapsShowsEachChangeOfItsParts) {
+  // As a glyph page is: changed block by block, some while it is out of sight.
+  const auto texture = std::make_shared<Texture>(4, 1, Pixel::From(kBlack));
+  texture->mipMapped = false;
+  Resources::Provide("strip", texture);
+  Show(
+      "\n- {name: Strip, scale: 10, components: [MeshRenderer: {mesh: Quad, material: {shading: Unlit, texture: strip, "
+      "filter: Point}}]}");
+  const auto expectStrip = [&](std::array<Color, 4> colors) {
+    for (int texel = 0; texel < 4; ++texel) EXPECT_THAT(At(-3.75f + 2.5f * texel, 0), Is(colors[texel])) << texel;
+  };
+  expectStrip({kBlack, kBlack, kBlack, kBlack});
+
+  texture->SetPixels(1, 0, 1, std::array{Pixel::From(kRed)});
+  Shoot();
+  expectStrip({kBlack, kRed, kBlack, kBlack});
+
+  SceneObject& strip = *FindObject("Strip");
+  strip.SetActive(false);
+  texture->SetPixels(3, 0, 1, std::array{Pixel::From(kGreen)});
+  Shoot();
+  strip.SetActive(true);
+  texture->SetPixels(0, 0, 1, std::array{Pixel::From(kBlue)});
+  Shoot();
+  expectStrip({kBlue, kRed, kBlack, kGreen});
+
+  // More changes than the picture keeps a record of.
+  for (int change = 0; change < 100; ++change) texture->SetPixels(2, 0, 1, std::array{Pixel::From(kWhite)});
+  Shoot();
+  expectStrip({kBlue, kRed, kWhite, kGreen});
+}
+
 TEST_F(PixelTest, ADistantTextureShowsItsMeanColourAlsoAfterItWasOutOfSight) {
   // Large enough to be dropped from the card, and of a width that soon halves to odd numbers.
   constexpr int kWidth = 1000;
@@ -236,7 +268,7 @@ TEST_F(PixelTest, OverlayCoversTheWorldInOrderFromTheTopLeft) {
       "\n- {name: Wall, position: [0, 0, -19], scale: 10, components: [MeshRenderer: {mesh: Quad, material: {shading: "
       "Unlit}}]}");
   const auto square = [](float side) { return std::array<Vec2, 4>{{{0, 0}, {side, 0}, {side, side}, {0, side}}}; };
-  Overlay::Add({square(80), {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}}, kWhite, FourColors()});
+  Overlay::Add({square(80), {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}}, kWhite}, FourColors());
   Overlay::Add({.corners = square(10), .color = kRed.WithAlpha(0.5f)});
   Shoot();
   EXPECT_THAT(AtPixel({5, 95}), Is({0.5f, 0, 0.5f}));

@@ -107,7 +107,15 @@ void GlGeometry::SetIndices(std::span<const int> indices) {
 
 void GlTexture::Bind(const Texture& texture, TextureWrap wrap, TextureFilter filter) {
   glBindTexture(GL_TEXTURE_2D, texture_);
-  if (revision_ != texture.Revision()) Upload(texture);
+  if (revision_ != texture.Revision()) {
+    // Mipmaps would all have to be made anew; a glyph page has none, and takes a few glyphs at a time.
+    const std::optional<PixelBlock> changed = revision_ ? texture.ChangedSince(*revision_) : std::nullopt;
+    if (changed && !texture.mipMapped) {
+      UploadBlock(texture, *changed);
+    } else {
+      Upload(texture);
+    }
+  }
   const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   const GLint enlarged = filter == TextureFilter::Smooth ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
@@ -126,6 +134,21 @@ void GlTexture::Upload(const Texture& texture) {
     if (level > 0) size = Halve(pixels, size);
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   }
+}
+
+void GlTexture::UploadBlock(const Texture& texture, const PixelBlock& block) {
+  revision_ = texture.Revision();
+  if (block.size.x == 0 || block.size.y == 0) return;
+  const std::span<const Pixel> all = texture.Pixels();
+  std::vector<Pixel> pixels;
+  pixels.reserve(static_cast<size_t>(block.size.x) * block.size.y);
+  for (int y = block.corner.y; y < block.corner.y + block.size.y; ++y) {
+    const auto row = all.begin() + y * texture.Width() + block.corner.x;
+    pixels.insert(pixels.end(), row, row + block.size.x);
+  }
+  pixels = Premultiplied(std::move(pixels));
+  glTexSubImage2D(GL_TEXTURE_2D, 0, block.corner.x, block.corner.y, block.size.x, block.size.y, GL_RGBA,
+                  GL_UNSIGNED_BYTE, pixels.data());
 }
 
 GlTarget::GlTarget(glm::ivec2 size, int samples) : size_(size) {

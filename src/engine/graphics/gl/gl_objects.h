@@ -55,6 +55,7 @@ class GlTexture : GlObject {
 
  private:
   void Upload(const Texture& texture);
+  void UploadBlock(const Texture& texture, const PixelBlock& block);
 
   GLuint texture_ = 0;
   std::optional<unsigned> revision_;

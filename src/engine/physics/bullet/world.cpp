@@ -143,7 +143,8 @@ int World::CountSubsteps() const {
 void World::Substep(float seconds) {
   for (Body& body : bodies_) body.BeginSubstep();
   for (Hinge& hinge : hinges_) hinge.BeginSubstep(seconds);
-  simulation_.Substep(seconds);
+  // A world with nothing in it, as a menu's is, has nothing to do, but the physics library would go through it all.
+  if (simulation_.getNumCollisionObjects() > 0) simulation_.Substep(seconds);
   for (Body& body : bodies_) body.EndSubstep(sleepThreshold);
 }
 

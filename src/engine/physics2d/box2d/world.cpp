@@ -91,7 +91,8 @@ void World::NoteChange(const Collider2D& collider) {
 
 void World::Step() {
   BeginStep();
-  native_.Step(Clock::kStepSeconds, kVelocityIterations, kPositionIterations);
+  // In a mode without 2D physics there is nothing in it, but the physics library would go through it all.
+  if (native_.GetBodyCount() > 0) native_.Step(Clock::kStepSeconds, kVelocityIterations, kPositionIterations);
   EndStep();
   NoteTriggerOverlaps();
   Report();

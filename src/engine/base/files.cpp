@@ -1,6 +1,7 @@
 #include "engine/base/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -21,6 +22,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   const OpenFile input(file, O_RDONLY);
   if (!input.IsOpen()) return std::nullopt;
   std::string bytes;
+  // Room for the whole at once, or a song would be copied over each time it outgrew the room.
+  if (struct stat facts{}; fstat(input.Descriptor(), &facts) == 0 && facts.st_size > 0) bytes.reserve(facts.st_size);
   std::array<char, 1 << 16> chunk;
   while (const ssize_t count = read(input.Descriptor(), chunk.data(), chunk.size())) {
     if (count < 0 && errno != EINTR) return std::nullopt;

@@ -17,9 +17,7 @@ void Play(const GameOptions& options) {
   const SoundDevice sound;
 
   const auto present = [&] {
-    if (!window.IsVisible()) return;
-    display.Draw();
-    window.Present();
+    if (window.IsVisible() && display.Draw()) window.Present();
   };
 
   FramePacer pacer(std::chrono::steady_clock::now());

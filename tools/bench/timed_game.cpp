@@ -14,9 +14,10 @@ void TimedGame::RunFrame(Engine& engine) {
   engine.RunFrame(Clock::kFrameSeconds, [&] {
     if (Clock::FrameCount() % drawEvery != 0) return;
     const Stopwatch picture;
-    display_.Draw();
-    window_.Present();
-    display_.Finish();
+    if (display_.Draw()) {
+      window_.Present();
+      display_.Finish();
+    }
     drawing = picture.Milliseconds();
   });
   const double whole = frame.Milliseconds();

@@ -48,6 +48,12 @@ class Smoother {
   std::optional<GlTarget> averaged_;
 };
 
+/// Nothing but the default background: no scene has a camera yet, and nothing lies over them.
+bool IsBlank(const Picture& picture) {
+  return std::ranges::none_of(picture.passes,
+                              [](const RenderPass& pass) { return pass.background || !pass.batches.empty(); });
+}
+
 Texture ReadBack(const GlTarget& target) {
   const glm::ivec2 size = target.Size();
   std::vector<Pixel> pixels(static_cast<size_t>(size.x) * size.y);
@@ -67,6 +73,8 @@ struct Display::Workings {
   Rehearsal rehearsal;
   /// Smoothing would halve a software renderer's frame rate.
   bool smoothInPlay = !DrawsInSoftware();
+  /// The driver's first frame costs it several times a later one, so the blank frames of the launch are not drawn.
+  bool shownSomething = false;
 };
 
 Display::Display() : workings_(std::make_unique<Workings>()) { openDisplay = this; }
@@ -81,15 +89,18 @@ void Display::ReportGraphicsCard() const {
   Device::SetGraphics(std::move(facts));
 }
 
-void Display::Draw() {
+bool Display::Draw() {
   constexpr GLuint kWindow = 0;
   Picture picture = Picture::Compose();
+  if (!workings_->shownSomething && IsBlank(picture)) return false;
+  workings_->shownSomething = true;
   workings_->rehearsal.AddTo(picture);
   if (workings_->smoothInPlay) {
     workings_->smoother.Paint(workings_->painter, picture).CopyTo(kWindow);
   } else {
     workings_->painter.Paint(picture, kWindow);
   }
+  return true;
 }
 
 void Display::Finish() const { glFinish(); }

@@ -16,8 +16,9 @@ class Display {
   /// Tells `Device` about the graphics card.
   void ReportGraphicsCard() const;
 
-  /// Draws the game as it is now into the window's framebuffer.
-  void Draw();
+  /// Draws the game as it is now into the window's framebuffer, and tells whether it did: until the game first shows
+  /// something, a frame with nothing in it is left undrawn.
+  bool Draw();
 
   /// Returns once all that has been drawn is really done, so that it can be timed.
   void Finish() const;

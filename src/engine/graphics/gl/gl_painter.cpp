@@ -27,9 +27,6 @@ void SetBlending(const Material& material) {
 
 }  // namespace
 
-// Every shader is built by now, and the compiler's tables take 6 MB.
-GlPainter::GlPainter() { glReleaseShaderCompiler(); }
-
 void GlPainter::Paint(const Picture& picture, GLuint framebuffer) {
   const auto gone = [](const auto& upload) { return upload.first.expired(); };
   std::erase_if(meshes_, gone);
@@ -41,6 +38,9 @@ void GlPainter::Paint(const Picture& picture, GLuint framebuffer) {
   if (!WipesScreen(picture.passes.front(), picture.screen)) Clear(Camera::kDefaultBackground, false);
   for (const RenderPass& pass : picture.passes) PaintPass(picture, pass);
   glDisable(GL_SCISSOR_TEST);
+  // Every shader is built by now, and the compiler's tables take 6 MB. Letting go of them takes a millisecond that
+  // the first picture need not wait for.
+  if (picturesPainted_ == 1) glReleaseShaderCompiler();
 }
 
 void GlPainter::DropUnseenTextures(const Picture& picture) {

@@ -11,8 +11,6 @@ namespace skyhook {
 /// Turns a `Picture` into GL calls, and keeps the meshes and textures on the card while they are of use.
 class GlPainter {
  public:
-  GlPainter();
-
   /// Covers the whole framebuffer; 0 is the window's.
   void Paint(const Picture& picture, GLuint framebuffer);
 

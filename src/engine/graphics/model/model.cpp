@@ -19,16 +19,26 @@ Vec2 BoxCoordinate(Vec3 place, Vec3 normal) {
 /// One part, where it was made: every face has its own vertices, which is what shades it flat.
 Mesh PaintFaces(const ShapeFaces& faces, const PartFinish& finish, int seed) {
   Bounds bounds;
+  size_t corners = 0;
   for (const ShapeFace& face : faces) {
     for (const Vec3& corner : face) bounds.Include(corner);
+    corners += face.size();
   }
   const Vec3 size = glm::max(bounds.Size(), std::numeric_limits<float>::min());
 
+  // Room for all at once: the scenery of a level is thousands of faces, and each list would grow a dozen times.
   Mesh mesh;
+  mesh.indices.reserve(3 * corners);
+  mesh.positions.reserve(corners);
+  mesh.normals.reserve(corners);
+  mesh.uvs.reserve(corners);
+  mesh.colors.reserve(corners);
+  mesh.glows.reserve(corners);
   RandomGenerator random(seed);
   for (const ShapeFace& face : faces) {
     const Vec3 area = Shapes::AreaNormal(face);
     if (Length(area) == 0) continue;
+    const Vec3 normal = glm::normalize(area);
     const float tone = finish.shade * (1 + random.Float(-finish.speckle, finish.speckle));
     const int first = static_cast<int>(mesh.positions.size());
     for (int i = 2; i < std::ssize(face); ++i)
@@ -36,7 +46,7 @@ Mesh PaintFaces(const ShapeFaces& faces, const PartFinish& finish, int seed) {
     for (const Vec3& corner : face) {
       const Vec3 place = (corner - bounds.min) / size;
       mesh.positions.push_back(corner);
-      mesh.normals.push_back(glm::normalize(area));
+      mesh.normals.push_back(normal);
       mesh.uvs.push_back(BoxCoordinate(place, area));
       mesh.colors.push_back(Lerp(finish.color, finish.fade.value_or(finish.color), place.y) * Color{tone, tone, tone});
       mesh.glows.push_back(finish.glow);

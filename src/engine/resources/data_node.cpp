@@ -1,29 +1,46 @@
 #include "engine/resources/data_node.h"
 
 #include <fmt/core.h>
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <sstream>
 
 namespace skyhook {
 
-/// Turns yaml-cpp's tree into `DataNode`s.
-class DataNodeBuilder {
+/// Builds `DataNode`s straight from the parser's events. Going through yaml-cpp's own tree first took half as long
+/// again, and the game reads hundreds of files before its first picture.
+class DataNodeBuilder : public YAML::EventHandler {
  public:
   explicit DataNodeBuilder(std::string fileName) : fileName_(std::make_shared<std::string>(std::move(fileName))) {}
 
-  DataNode Parse(const std::string& yaml) const {
+  /// The first document; an empty file gives a node with no value.
+  DataNode Parse(const std::string& yaml) {
+    std::istringstream stream(yaml);
     try {
-      const YAML::Node root = YAML::Load(yaml);
-      return Build(root, root.Mark(), 0);
+      YAML::Parser parser(stream);
+      parser.HandleNextDocument(*this);
     } catch (const YAML::Exception& failure) {
       NodeAt(failure.mark).Fail(failure.msg);
     }
+    return root_ ? std::move(*root_) : NodeAt(YAML::Mark::null_mark());
   }
 
  private:
-  /// An alias can make a node contain itself.
+  /// Deeper than any data of the game; it keeps a broken file from taking the whole stack.
   static constexpr int kDeepestNesting = 100;
+
+  /// A list or map whose end has not come yet.
+  struct Open {
+    DataNode node;
+    YAML::anchor_t anchor;
+    /// In a map, the name whose value comes next, and where it stands.
+    std::optional<std::string> key;
+    YAML::Mark keyMark;
+  };
 
   DataNode NodeAt(const YAML::Mark& mark) const {
     DataNode node;
@@ -32,28 +49,92 @@ class DataNodeBuilder {
     return node;
   }
 
-  DataNode Build(const YAML::Node& source, const YAML::Mark& mark, int depth) const {
-    DataNode node = NodeAt(mark);
-    if (depth > kDeepestNesting) node.Fail("nested too deeply");
-    if (source.IsScalar()) {
-      node.kind_ = DataNode::Kind::Scalar;
-      node.text_ = source.Scalar();
-    } else if (source.IsSequence()) {
-      node.kind_ = DataNode::Kind::List;
-      for (const YAML::Node& item : source) node.children_.push_back(Build(item, item.Mark(), depth + 1));
-    } else if (source.IsMap()) {
-      node.kind_ = DataNode::Kind::Map;
-      for (const auto& pair : source) {
-        DataNode entry = Build(pair.second, pair.first.Mark(), depth + 1);
-        entry.key_ = pair.first.Scalar();
-        if (node.Find(entry.key_)) entry.Fail(fmt::format("\"{}\" is given twice", entry.key_));
-        node.children_.push_back(std::move(entry));
-      }
+  void OnDocumentStart(const YAML::Mark&) override {}
+  void OnDocumentEnd() override {}
+
+  void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+    NotAName(mark);
+    Add(NodeAt(mark), anchor);
+  }
+
+  void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& value) override {
+    if (AwaitsName()) {
+      open_.back().key = value;
+      open_.back().keyMark = mark;
+      return;
     }
-    return node;
+    DataNode node = NodeAt(mark);
+    node.kind_ = DataNode::Kind::Scalar;
+    node.text_ = value;
+    Add(std::move(node), anchor);
+  }
+
+  /// An anchor is known once its node has ended, so no alias can make a node contain itself.
+  void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+    NotAName(mark);
+    const auto found = anchors_.find(anchor);
+    if (found == anchors_.end()) NodeAt(mark).Fail("an alias names no node that ends before it");
+    DataNode copy = found->second;
+    copy.line_ = NodeAt(mark).line_;
+    Add(std::move(copy), YAML::NullAnchor);
+  }
+
+  void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                       YAML::EmitterStyle::value) override {
+    Begin(mark, anchor, DataNode::Kind::List);
+  }
+  void OnSequenceEnd() override { End(); }
+
+  void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                  YAML::EmitterStyle::value) override {
+    Begin(mark, anchor, DataNode::Kind::Map);
+  }
+  void OnMapEnd() override { End(); }
+
+  bool AwaitsName() const { return !open_.empty() && open_.back().node.IsMap() && !open_.back().key.has_value(); }
+
+  void NotAName(const YAML::Mark& mark) const {
+    if (AwaitsName()) NodeAt(mark).Fail("a name must be a single value");
+  }
+
+  void Begin(const YAML::Mark& mark, YAML::anchor_t anchor, DataNode::Kind kind) {
+    NotAName(mark);
+    DataNode node = NodeAt(mark);
+    if (std::ssize(open_) >= kDeepestNesting) node.Fail("nested too deeply");
+    node.kind_ = kind;
+    open_.push_back({std::move(node), anchor, std::nullopt, {}});
+  }
+
+  void End() {
+    Open ended = std::move(open_.back());
+    open_.pop_back();
+    Add(std::move(ended.node), ended.anchor);
+  }
+
+  /// Puts a finished node into the list or map that is open, or makes it the document.
+  void Add(DataNode node, YAML::anchor_t anchor) {
+    if (anchor != YAML::NullAnchor) anchors_[anchor] = node;
+    if (open_.empty()) {
+      root_ = std::move(node);
+      return;
+    }
+    Open& parent = open_.back();
+    if (parent.node.IsList()) {
+      parent.node.children_.push_back(std::move(node));
+      return;
+    }
+    // An entry is told by the line of its name.
+    node.key_ = std::move(*parent.key);
+    node.line_ = NodeAt(parent.keyMark).line_;
+    parent.key.reset();
+    if (parent.node.Find(node.key_)) node.Fail(fmt::format("\"{}\" is given twice", node.key_));
+    parent.node.children_.push_back(std::move(node));
   }
 
   std::shared_ptr<const std::string> fileName_;
+  std::vector<Open> open_;
+  std::map<YAML::anchor_t, DataNode> anchors_;
+  std::optional<DataNode> root_;
 };
 
 DataNode DataNode::Parse(const std::string& yaml, std::string fileName) {

@@ -109,7 +109,7 @@ TEST_F(DataFilesTest, AFaultNamesItsFileAndLine) {
       {"components: [Gadget: {partner: /Nobody}]", "no object \"/Nobody\""},
       {"components: [Gadget: {partner: Test/Spare}]", "no Gadget at"},
       {"children: [template: Test/{}]", "contains itself"},
-      {"children: &loop [children: *loop]", "too deeply"},
+      {"children: &loop [children: *loop]", "names no node"},
       {"tag: }", "flow"},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {

@@ -12,15 +12,15 @@
 namespace skyhook {
 namespace {
 
-/// Larger text is drawn from glyphs of this size, which surely fit on an atlas page.
+/// Larger text is drawn from glyphs of this size, which surely fit on a large atlas page.
 constexpr int kLargestGlyphSize = 256;
 
 /// Small glyphs are drawn at several offsets within a pixel, which keeps the spacing of small text even.
 constexpr int kPhases = 3;
 constexpr int kLargestPhasedSize = 32;
 
-/// Dragging the window's corner asks for hundreds of sizes; beyond this many pages the cache starts afresh.
-constexpr int kMaxPages = 24;
+/// Dragging the window's corner asks for hundreds of sizes; beyond this many pixels of pages the cache starts afresh.
+constexpr long kMostPagePixels = 24L * GlyphAtlas::kLargePageSide * GlyphAtlas::kLargePageSide;
 
 constexpr int kSubpixelsPerPixel = 64;
 
@@ -95,7 +95,7 @@ const Font::Character& Font::Find(char32_t character) {
 const Glyph& Font::CachedGlyph(unsigned index, int size, int phase) {
   const uint64_t key = uint64_t{index} << 32 | (size * kPhases + phase);
   if (const auto cached = glyphs_.find(key); cached != glyphs_.end()) return cached->second;
-  if (atlas_.PageCount() > kMaxPages) {
+  if (atlas_.PixelCount() > kMostPagePixels) {
     glyphs_.clear();
     atlas_ = {};
   }

@@ -21,29 +21,32 @@ Glyph GlyphAtlas::Add(const Rect& rect, std::span<const uint8_t> coverage) {
   for (int row = size.y - 1; row >= 0; --row) {
     for (uint8_t alpha : coverage.subspan(row * size.x, size.x)) block.push_back({255, 255, 255, alpha});
   }
-  page_->SetPixels(corner.x + kMargin, kPageSide - corner.y - kMargin - size.y, size.x, block);
+  page_->SetPixels(corner.x + kMargin, page_->Height() - corner.y - kMargin - size.y, size.x, block);
 
   const Rect padded = rect.Inset(-kMargin, -kMargin);
-  const float side = kPageSide;
-  return {page_, {corner.x / side, corner.y / side, padded.width / side, padded.height / side}, padded};
+  const Vec2 page = page_->Size();
+  return {page_, {corner.x / page.x, corner.y / page.y, padded.width / page.x, padded.height / page.y}, padded};
 }
 
 glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
-  if (cursor_.x + size.x > kPageSide) {
+  if (page_ && cursor_.x + size.x > page_->Width()) {
     cursor_ = {0, cursor_.y + rowHeight_};
     rowHeight_ = 0;
   }
-  if (!page_ || cursor_.y + size.y > kPageSide) {
-    page_ = std::make_shared<Texture>(kPageSide, kPageSide, Pixel{255, 255, 255, 0});
-    page_->mipMapped = false;
-    ++pageCount_;
-    cursor_ = {0, 0};
-    rowHeight_ = 0;
-  }
+  if (!page_ || cursor_.x + size.x > page_->Width() || cursor_.y + size.y > page_->Height()) BeginPage(size);
   const glm::ivec2 corner = cursor_;
   cursor_.x += size.x;
   rowHeight_ = std::max(rowHeight_, size.y);
   return corner;
+}
+
+void GlyphAtlas::BeginPage(glm::ivec2 glyphSize) {
+  const int side = 2 * std::max(glyphSize.x, glyphSize.y) > kPageSide ? kLargePageSide : kPageSide;
+  page_ = std::make_shared<Texture>(side, side, Pixel{255, 255, 255, 0});
+  page_->mipMapped = false;
+  pixelCount_ += static_cast<long>(side) * side;
+  cursor_ = {0, 0};
+  rowHeight_ = 0;
 }
 
 }  // namespace skyhook

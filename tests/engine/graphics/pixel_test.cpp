@@ -6,6 +6,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/overlay.h"
 #include "engine/graphics/particle_emitter.h"
+#include "engine/graphics/primitives.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
 #include "support/game_test.h"
@@ -178,6 +179,33 @@ TEST_F(PixelTest, ADistantTextureShowsItsMeanColourAlsoAfterItWasOutOfSight) {
   sheet.SetActive(true);
   Shoot();
   EXPECT_THAT(At(0, 0), Is({0.75f, 0, 0.25f}));
+}
+
+TEST_F(PixelTest, AMeshShowsAgainAfterItWasOutOfSight) {
+  // With more vertices than the card keeps of meshes out of sight; only the first four are used.
+  constexpr size_t kVertices = 30'000;
+  const auto mesh = std::make_shared<Mesh>(*PrimitiveMesh(Primitive::Quad));
+  const auto grow = [](auto& list) {
+    if (!list.empty()) list.resize(kVertices, list.front());
+  };
+  grow(mesh->positions);
+  grow(mesh->normals);
+  grow(mesh->uvs);
+  grow(mesh->colors);
+  grow(mesh->glows);
+  Resources::Provide("large", mesh);
+  Show(
+      "\n- {name: Sheet, scale: 4, components: [MeshRenderer: {mesh: large, material: {shading: Unlit, color: [0, 1, "
+      "0]}}]}");
+  EXPECT_THAT(At(0, 0), Is(kGreen));
+
+  SceneObject& sheet = *FindObject("Sheet");
+  sheet.SetActive(false);
+  Shoot();
+  EXPECT_THAT(At(0, 0), Is(kBlack));
+  sheet.SetActive(true);
+  Shoot();
+  EXPECT_THAT(At(0, 0), Is(kGreen));
 }
 
 TEST_F(PixelTest, ModelPartsTakeTheMaterialOfTheirSlot) {

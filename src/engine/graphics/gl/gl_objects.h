@@ -32,6 +32,9 @@ class GlGeometry : GlObject {
   /// Replaces the contents by `corners`, four to a quad, and draws them.
   void DrawQuads(std::span<const Vertex> corners);
 
+  /// The number of the last picture that showed it.
+  long lastSeen = 0;
+
  private:
   void SetVertices(std::span<const Vertex> vertices, GLenum usage);
   void SetIndices(std::span<const int> indices);

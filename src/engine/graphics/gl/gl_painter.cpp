@@ -5,8 +5,13 @@
 namespace skyhook {
 namespace {
 
-/// Textures that are out of sight stay on the card up to this many pixels in all.
-constexpr int kSparePixels = 256 * 1024;
+/// Textures that are out of sight stay on the card up to this many pixels in all, and meshes up to this many vertices:
+/// a megabyte or so of each.
+constexpr long kSparePixels = 256 * 1024;
+constexpr long kSpareVertices = 20'000;
+
+long RoomTaken(const Texture& texture) { return long{texture.Width()} * texture.Height(); }
+long RoomTaken(const Mesh& mesh) { return std::ssize(mesh.positions); }
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -31,7 +36,7 @@ void GlPainter::Paint(const Picture& picture, GLuint framebuffer) {
   const auto gone = [](const auto& upload) { return upload.first.expired(); };
   std::erase_if(meshes_, gone);
   std::erase_if(textures_, gone);
-  DropUnseenTextures(picture);
+  DropUnseen(picture);
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glDepthFunc(GL_LEQUAL);
@@ -43,24 +48,29 @@ void GlPainter::Paint(const Picture& picture, GLuint framebuffer) {
   if (picturesPainted_ == 1) glReleaseShaderCompiler();
 }
 
-void GlPainter::DropUnseenTextures(const Picture& picture) {
+void GlPainter::DropUnseen(const Picture& picture) {
   ++picturesPainted_;
   for (const RenderPass& pass : picture.passes) {
     for (const RenderBatch& batch : pass.batches) {
       if (batch.material->texture) textures_[batch.material->texture].lastSeen = picturesPainted_;
+      if (batch.mesh) meshes_.try_emplace(batch.mesh, *batch.mesh).first->second.lastSeen = picturesPainted_;
     }
   }
+  KeepLatestUnseen(textures_, kSparePixels);
+  KeepLatestUnseen(meshes_, kSpareVertices);
+}
 
-  std::multimap<long, Asset<Texture>, std::greater<>> unseen;
-  for (const auto& [texture, upload] : textures_) {
-    if (upload.lastSeen != picturesPainted_) unseen.emplace(upload.lastSeen, texture.lock());
+template <class Source, class Copy>
+void GlPainter::KeepLatestUnseen(Uploads<Source, Copy>& uploads, long room) const {
+  std::multimap<long, Asset<Source>, std::greater<>> unseen;
+  for (const auto& [source, upload] : uploads) {
+    if (upload.lastSeen != picturesPainted_) unseen.emplace(upload.lastSeen, source.lock());
   }
-  int room = kSparePixels;
-  for (const auto& [lastSeen, texture] : unseen) {
-    if (const int pixels = texture->Width() * texture->Height(); pixels <= room) {
-      room -= pixels;
+  for (const auto& [lastSeen, source] : unseen) {
+    if (const long taken = RoomTaken(*source); taken <= room) {
+      room -= taken;
     } else {
-      textures_.erase(texture);
+      uploads.erase(source);
     }
   }
 }

@@ -18,7 +18,10 @@ class GlPainter {
   template <class Source, class Copy>
   using Uploads = std::map<std::weak_ptr<Source>, Copy, std::owner_less<>>;
 
-  void DropUnseenTextures(const Picture& picture);
+  /// Of the meshes and textures that the picture does not show, keeps those seen last, up to a limit.
+  void DropUnseen(const Picture& picture);
+  template <class Source, class Copy>
+  void KeepLatestUnseen(Uploads<Source, Copy>& uploads, long room) const;
   void PaintPass(const Picture& picture, const RenderPass& pass);
   void PaintBatch(const Picture& picture, const RenderPass& pass, const RenderBatch& batch);
 

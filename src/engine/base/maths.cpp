@@ -51,7 +51,13 @@ Vec3 Normalized(Vec3 vector) { return UnitOrZero(vector); }
 
 bool IsFinite(Vec3 vector) { return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z); }
 
-Quat Euler(float x, float y, float z) { return AngleAxis(y, kUp) * AngleAxis(x, kRight) * AngleAxis(z, kForward); }
+// Animations ask for thousands of these in a frame, most of them about one axis or two, and these axes are whole.
+Quat Euler(float x, float y, float z) {
+  const auto about = [](float degrees, Vec3 axis) {
+    return degrees == 0 ? kNoRotation : glm::angleAxis(Radians(degrees), axis);
+  };
+  return about(y, kUp) * about(x, kRight) * about(z, kForward);
+}
 
 Vec3 EulerAngles(Quat rotation) {
   const glm::mat3 axes = glm::mat3_cast(rotation);

@@ -12,8 +12,9 @@ CameraView::CameraView(const Camera& camera)
       up_(camera.Object().Up()),
       forward_(camera.Object().Forward()),
       orthographic_(camera.orthographic),
-      pixelHeight_(camera.PixelRect().height),
       matrix_(camera.ViewProjection()) {
+  // Found once: the stars ask for it by the thousand in every frame.
+  clipPixelsPerUnit_ = (matrix_ * Vec4(up_, 0)).y * camera.PixelRect().height;
   const Mat4 rows = glm::transpose(matrix_);
   for (int axis = 0; axis < 3; ++axis) {
     planes_[2 * axis] = rows[3] + rows[axis];
@@ -30,8 +31,7 @@ bool CameraView::Sees(const Bounds& bounds) const {
 }
 
 float CameraView::PixelSize(Vec3 point) const {
-  const float clipUnitsPerUnit = (matrix_ * Vec4(up_, 0)).y;
-  return 2 * (orthographic_ ? 1 : std::abs(Depth(point))) / (clipUnitsPerUnit * pixelHeight_);
+  return 2 * (orthographic_ ? 1 : std::abs(Depth(point))) / clipPixelsPerUnit_;
 }
 
 }  // namespace skyhook

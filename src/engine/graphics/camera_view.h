@@ -33,7 +33,8 @@ class CameraView {
   Vec3 up_;
   Vec3 forward_;
   bool orthographic_;
-  float pixelHeight_;
+  /// What an upright unit at a depth of one spans in clip space, times the view's height in pixels.
+  float clipPixelsPerUnit_;
   Mat4 matrix_;
   /// The sides of the frustum, facing inwards.
   std::array<Vec4, 6> planes_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <functional>
-#include <numeric>
+#include <iterator>
 #include <utility>
 
 #include "engine/base/strings.h"
@@ -31,17 +31,31 @@ std::vector<AtDepth<TexturedQuad>> quads;
 std::vector<AtDepth<DrawnText>> texts;
 std::vector<AtDepth<ControlArea>> controls;
 
+/// Items in a row at one depth, as a widget or a text adds them.
+struct Run {
+  size_t begin;
+  size_t end;
+  int depth;
+};
+
 template <class Item>
 void SortBackToFront(std::vector<AtDepth<Item>>& items) {
   // Mostly they come in order.
   if (std::ranges::is_sorted(items, std::greater(), &AtDepth<Item>::depth)) return;
-  // The items are large, so it is their places that are sorted, and each item is moved once.
-  std::vector<size_t> order(items.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::ranges::stable_sort(order, std::greater(), [&](size_t index) { return items[index].depth; });
+  // Otherwise they come in runs, which are far fewer than the items: it is the runs that are sorted, and each item is
+  // moved once.
+  std::vector<Run> runs;
+  for (size_t begin = 0, end = 0; begin < items.size(); begin = end) {
+    while (end < items.size() && items[end].depth == items[begin].depth) ++end;
+    runs.push_back({begin, end, items[begin].depth});
+  }
+  std::ranges::stable_sort(runs, std::greater(), &Run::depth);
   std::vector<AtDepth<Item>> sorted;
   sorted.reserve(items.size());
-  for (size_t index : order) sorted.push_back(std::move(items[index]));
+  for (const Run& run : runs) {
+    std::move(items.begin() + static_cast<std::ptrdiff_t>(run.begin),
+              items.begin() + static_cast<std::ptrdiff_t>(run.end), std::back_inserter(sorted));
+  }
   items = std::move(sorted);
 }
 

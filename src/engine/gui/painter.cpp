@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
-#include <utility>
 
-#include "engine/base/clock.h"
+#include "engine/gui/frame_cache.h"
 #include "engine/gui/text_layout.h"
 #include "engine/platform/screen.h"
 
@@ -77,22 +75,14 @@ struct LaidOutText {
 };
 
 /// The GUI draws most of its texts frame after frame in the same place and style, and laying one out is the better
-/// part of drawing it. So each is laid out once for as long as it keeps being drawn.
+/// part of drawing it.
 class LaidOutTexts {
  public:
   const LaidOutText& Find(std::string_view text, const GuiStyle& style, const Rect& rect) {
-    if (Clock::FrameCount() != frame_) {
-      frame_ = Clock::FrameCount();
-      lastFrame_ = std::exchange(thisFrame_, {});
-    }
-    Key key{std::string(text), style.font, style.fontSize, style.alignment, style.wordWrap, rect};
-    if (const auto found = thisFrame_.find(key); found != thisFrame_.end()) return found->second;
-    if (const auto found = lastFrame_.find(key); found != lastFrame_.end()) {
-      return thisFrame_.emplace(std::move(key), std::move(found->second)).first->second;
-    }
-    const TextLayout layout(text, style, rect);
-    return thisFrame_.emplace(std::move(key), LaidOutText{layout.Bounds(), layout.FontSize(), layout.Glyphs()})
-        .first->second;
+    return cache_.Find(Key{std::string(text), style.font, style.fontSize, style.alignment, style.wordWrap, rect}, [&] {
+      const TextLayout layout(text, style, rect);
+      return LaidOutText{layout.Bounds(), layout.FontSize(), layout.Glyphs()};
+    });
   }
 
  private:
@@ -117,10 +107,7 @@ class LaidOutTexts {
     }
   };
 
-  int64_t frame_ = -1;
-  std::unordered_map<Key, LaidOutText, Hash> thisFrame_;
-  /// What is not drawn again this frame is let go of at the next.
-  std::unordered_map<Key, LaidOutText, Hash> lastFrame_;
+  FrameCache<Key, LaidOutText, Hash> cache_;
 };
 
 void DrawGlyphs(Painter painter, const std::vector<Glyph>& glyphs, Color color, float drop) {

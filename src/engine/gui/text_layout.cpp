@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/gui/frame_cache.h"
 #include "engine/gui/utf8.h"
 
 namespace skyhook {
@@ -25,6 +26,18 @@ constexpr size_t kLongestWord = 24;
 
 constexpr float kEndless = std::numeric_limits<float>::max();
 
+/// All that the size of a text depends on.
+struct MeasureKey {
+  std::string text;
+  Typeface font;
+  int fontSize;
+  bool operator==(const MeasureKey&) const = default;
+
+  struct Hash {
+    size_t operator()(const MeasureKey& key) const { return std::hash<std::string>{}(key.text) * 31 + key.fontSize; }
+  };
+};
+
 std::u32string Printable(std::string_view text) {
   std::u32string characters = Utf8::Decode(text);
   std::erase(characters, U'\r');
@@ -43,7 +56,11 @@ TextLayout::TextLayout(std::string_view text, const GuiStyle& style, const Rect&
 }
 
 Vec2 TextLayout::Measure(std::string_view text, const GuiStyle& style) {
-  return TextLayout(text, style, {0, 0, kEndless, kEndless}).Extent();
+  // With room without end neither the alignment nor the wrapping changes the size.
+  static FrameCache<MeasureKey, Vec2, MeasureKey::Hash> measured;
+  return measured.Find({std::string(text), style.font, style.fontSize}, [&] {
+    return TextLayout(text, style, {0, 0, kEndless, kEndless}).Extent();
+  });
 }
 
 Rect TextLayout::Bounds() const { return Align(Extent(), rect_, alignment_); }

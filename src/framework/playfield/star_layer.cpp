@@ -19,6 +19,16 @@ constexpr float kFadingShare = 0.3f;
 constexpr float kDimmest = 0.45f;
 constexpr float kSlowestTwinkle = 0.6f;
 constexpr float kFastestTwinkle = 2.8f;
+/// A tile's grid has this many cells on each side, one bit of `CellsInSight` for each.
+constexpr int kCellsAcross = 8;
+constexpr float kCellSize = kTileSize / kCellsAcross;
+
+int CellAt(Vec3 position) {
+  const auto along = [](float offset) {
+    return std::clamp(static_cast<int>((offset + kTileSize / 2) / kCellSize), 0, kCellsAcross - 1);
+  };
+  return along(position.y) * kCellsAcross + along(position.x);
+}
 
 }  // namespace
 
@@ -45,6 +55,7 @@ void StarLayer::OnStart() {
     star.color = colors.at(random.Int(0, static_cast<int>(colors.size())));
     star.color.a *= Lerp(kDimmest, 1, magnitude);
     star.twinkleRate = random.Float(kSlowestTwinkle, kFastestTwinkle);
+    star.cell = CellAt(star.position);
   }
 }
 
@@ -64,13 +75,35 @@ Bounds StarLayer::BoxAround(Vec3 center, float reach) const {
   return {center - Vec3(reach, reach, 0), center + Vec3(reach, reach, thickness)};
 }
 
+/// A cell's box holds all of every star in it, each taken to be as large as the largest would be at the tile's far end.
+StarLayer::CellsInSight StarLayer::CellsSeen(const CameraView& view, Vec3 center, float reach) const {
+  float farthest = 0;
+  const Bounds tile = BoxAround(center, kTileSize / 2);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 at(corner & 1 ? tile.max.x : tile.min.x, corner & 2 ? tile.max.y : tile.min.y,
+                  corner & 4 ? tile.max.z : tile.min.z);
+    farthest = std::max(farthest, view.PixelSize(at));
+  }
+  const float margin = reach * farthest;
+  CellsInSight seen = 0;
+  for (int cell = 0; cell < kCellsAcross * kCellsAcross; ++cell) {
+    const Vec3 low = tile.min + Vec3(cell % kCellsAcross, cell / kCellsAcross, 0) * kCellSize;
+    const Bounds box{low - margin, Vec3(low.x + kCellSize, low.y + kCellSize, tile.max.z) + margin};
+    if (view.Sees(box)) seen |= CellsInSight{1} << cell;
+  }
+  return seen;
+}
+
 void StarLayer::AddTile(const CameraView& view, Vec3 center, RenderBatch& batch) const {
   const float tileOnScreen = kTileSize / (view.PixelSize(center) * Screen::Size().y);
   const float shown = density * tileOnScreen * tileOnScreen;
+  const float pixelsPerReferencePixel = Screen::Size().y / kReferenceHeight;
+  const CellsInSight seen = CellsSeen(view, center, std::max(size.x, size.y) / 2 * pixelsPerReferencePixel);
   for (size_t i = 0; i < stars_.size() && static_cast<float>(i) < shown; ++i) {
     const Star& star = stars_[i];
+    if (!(seen >> star.cell & 1)) continue;
     const Vec3 position = center + star.position;
-    const float radius = star.size / 2 * (Screen::Size().y / kReferenceHeight) * view.PixelSize(position);
+    const float radius = star.size / 2 * pixelsPerReferencePixel * view.PixelSize(position);
     if (!view.Sees({position - radius, position + radius})) continue;
 
     const float fade = Clamp01((1 - static_cast<float>(i) / shown) / kFadingShare);

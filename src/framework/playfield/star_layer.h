@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/graphics/renderer.h"
@@ -39,12 +40,17 @@ class StarLayer : public Renderer {
     Color color;
     float size;
     float twinkleRate;  ///< radians a second
+    int cell;           ///< of the tile's grid, by which the stars out of sight are passed over
   };
+
+  /// One bit for each cell of the tile's grid that the view may see a star in.
+  using CellsInSight = std::uint64_t;
 
   void OnStart() override;
 
   /// The box around the stars that lie within `reach` of `center` along x and y.
   Bounds BoxAround(Vec3 center, float reach) const;
+  CellsInSight CellsSeen(const CameraView& view, Vec3 center, float reach) const;
   void AddTile(const CameraView& view, Vec3 center, RenderBatch& batch) const;
 
   std::vector<Star> stars_;

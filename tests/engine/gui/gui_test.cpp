@@ -65,6 +65,21 @@ TEST_F(GuiTest, DrawsByDepthAndStartsEachComponentAfresh) {
   EXPECT_LT(Length(quads[2].corners[0] - Vec2(10, 20)), 1e-4f) << "a positive angle turns clockwise";
 }
 
+TEST_F(GuiTest, WhatIsDrawnAtOneDepthStaysInTheOrderItWasDrawnIn) {
+  const auto texture = std::make_shared<Texture>(1, 1);
+  Show([&] {
+    for (const auto& [depth, color] : {std::pair(0, kRed), {5, kGreen}, {0, kBlue}, {5, kWhite}, {0, kBlack}}) {
+      Gui::SetDepth(depth);
+      Gui::SetTint(color);
+      Gui::DrawTexture({0, 0, 5, 5}, texture);
+    }
+  });
+
+  std::vector<Color> colors;
+  for (const OverlayQuad& quad : Overlay::Quads()) colors.push_back(quad.color);
+  EXPECT_THAT(colors, ElementsAre(kGreen, kWhite, kRed, kBlue, kBlack));
+}
+
 TEST_F(GuiTest, PixelsShowWidgetsBehindTheGuiAndDepthsBlendedInOrder) {
   Drive("size 100 100");
   OpenScene("- components: [Canvas: {sortOrder: 50}, Image: {color: [0, 0, 1]}]");

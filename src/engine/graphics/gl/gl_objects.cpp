@@ -110,7 +110,7 @@ void GlGeometry::SetIndices(std::span<const int> indices) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STATIC_DRAW);
 }
 
-void GlTexture::Bind(const Texture& texture, TextureWrap wrap, TextureFilter filter) {
+void GlTexture::Bind(const Texture& texture, TextureWrap wrap, TextureFilter filter, bool shrunk) {
   glBindTexture(GL_TEXTURE_2D, texture_);
   if (revision_ != texture.Revision()) {
     // Mipmaps would all have to be made anew; a glyph page has none, and takes a few glyphs at a time.
@@ -126,7 +126,8 @@ void GlTexture::Bind(const Texture& texture, TextureWrap wrap, TextureFilter fil
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarged);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipMapped ? GL_LINEAR_MIPMAP_LINEAR : enlarged);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  texture.mipMapped && shrunk ? GL_LINEAR_MIPMAP_LINEAR : enlarged);
 }
 
 void GlTexture::Upload(const Texture& texture) {

@@ -50,8 +50,9 @@ class GlTexture : GlObject {
   GlTexture() { glGenTextures(1, &texture_); }
   ~GlTexture() { glDeleteTextures(1, &texture_); }
 
-  /// Uploads the pixels first if they have changed.
-  void Bind(const Texture& texture, TextureWrap wrap, TextureFilter filter);
+  /// Uploads the pixels first if they have changed. The texture's smaller copies are sampled only where it is `shrunk`:
+  /// elsewhere they would not change a pixel.
+  void Bind(const Texture& texture, TextureWrap wrap, TextureFilter filter, bool shrunk);
 
   /// The number of the last picture that showed it.
   long lastSeen = 0;

@@ -1,6 +1,7 @@
 #include "engine/graphics/gl/gl_painter.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/texel_scale.h"
 
 namespace skyhook {
 namespace {
@@ -91,7 +92,10 @@ void GlPainter::PaintBatch(const Picture& picture, const RenderPass& pass, const
   const Material& material = *batch.material;
   const bool nearbyLights = !batch.lamps.empty() || !batch.blobs.empty();
   shaders_[material.texture != nullptr][nearbyLights].Use(picture, pass, batch);
-  if (material.texture) textures_[material.texture].Bind(*material.texture, material.wrap, material.filter);
+  if (material.texture) {
+    const bool shrunk = material.texture->mipMapped && MayShrinkTexture(pass, batch);
+    textures_[material.texture].Bind(*material.texture, material.wrap, material.filter, shrunk);
+  }
   SetBlending(material);
   // A mirrored object has its winding reversed.
   glFrontFace(glm::determinant(batch.matrix) < 0 ? GL_CCW : GL_CW);

@@ -20,6 +20,8 @@ class GlPainter {
   template <class Source, class Copy>
   using Uploads = std::map<std::weak_ptr<Source>, Copy, std::owner_less<>>;
 
+  /// Sends all state again from the next batch on.
+  void ForgetState();
   void DropUnseenTextures(const Picture& picture);
   void PaintPass(const Picture& picture, const RenderPass& pass);
   void PaintBatch(const Picture& picture, const RenderPass& pass, const RenderBatch& batch);
@@ -30,6 +32,11 @@ class GlPainter {
   Uploads<Mesh, GlGeometry> meshes_;
   Uploads<Texture, GlTexture> textures_;
   long picturesPainted_ = 0;
+
+  // What the last batch of the picture set, so that the next sets only what differs.
+  const Shader* shaderInUse_ = nullptr;
+  const Material* lookInUse_ = nullptr;
+  GLenum frontFace_ = GL_CW;
 };
 
 }  // namespace skyhook

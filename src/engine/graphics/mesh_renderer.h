@@ -7,7 +7,7 @@
 
 namespace skyhook {
 
-/// Holds a mesh and shows it at its object's pose.
+/// Holds a mesh and shows it at its object's pose; a coarser far mesh may stand in for it where it looks small.
 class MeshRenderer : public Renderer {
  public:
   static void Describe(Fields<MeshRenderer>& fields);
@@ -16,19 +16,29 @@ class MeshRenderer : public Renderer {
 
   /// The mesh as it is, which others may be using too; it may be null.
   const Asset<Mesh>& SharedMesh() const { return mesh_; }
+  /// Drops the far mesh too, which stood for the old one.
   void SetSharedMesh(Asset<Mesh> mesh);
 
-  /// Replaces the mesh by a copy (or by an empty one, if there is none), to be changed before the frame is drawn.
+  /// Draws `mesh` in place of the mesh wherever the whole thing spans fewer than `belowPixels` on the screen.
+  void SetFarMesh(Asset<Mesh> mesh, float belowPixels);
+
+  /// Replaces the mesh by a copy (or by an empty one, if there is none), to be changed before the frame is drawn. The
+  /// far mesh is dropped.
   Mesh& EditMesh();
 
   Bounds WorldBounds() const override;
   void AddBatches(const CameraView& view, std::vector<RenderBatch>& batches) const override;
 
  private:
-  /// Empty when the mesh is missing or unsound, so that it is never drawn.
+  /// Empty when the mesh or the far mesh is missing or unsound, so that it is never drawn.
   Bounds MeasureMesh() const;
+  const Asset<Mesh>& MeshSeenBy(const CameraView& view) const;
 
   Asset<Mesh> mesh_;
+  /// Drawn in place of the mesh where the whole thing spans fewer than `farBelowPixels` on the screen. Its materials
+  /// are the mesh's.
+  Asset<Mesh> farMesh_;
+  float farBelowPixels_ = 0;
   mutable std::optional<Bounds> localBounds_;
 };
 

@@ -11,6 +11,10 @@ namespace {
 constexpr float kPlaneSide = 10;
 constexpr int kSphereColumns = 20;
 constexpr int kSphereRows = 12;
+/// A sphere that spans fewer pixels than this (along its box's diagonal) is drawn with these few.
+constexpr float kFarSphereBelowPixels = 24;
+constexpr int kFarSphereColumns = 8;
+constexpr int kFarSphereRows = 5;
 
 struct SurfacePoint {
   Vec3 position;
@@ -66,6 +70,16 @@ Asset<Mesh> MakeMesh(Primitive primitive) {
   return mesh;
 }
 
+const Asset<Mesh>& FarSphereMesh() {
+  static const Asset<Mesh> mesh = [] {
+    auto far = std::make_shared<Mesh>();
+    far->SetName("FarSphere");
+    AddGrid(*far, kFarSphereColumns, kFarSphereRows, OnSphere);
+    return far;
+  }();
+  return mesh;
+}
+
 }  // namespace
 
 const Asset<Mesh>& PrimitiveMesh(Primitive primitive) {
@@ -76,10 +90,12 @@ const Asset<Mesh>& PrimitiveMesh(Primitive primitive) {
 
 SceneObject& CreatePrimitive(Primitive primitive) {
   SceneObject& object = SceneObject::Create(NameOf(primitive));
-  object.AddComponent<MeshRenderer>().SetSharedMesh(PrimitiveMesh(primitive));
+  auto& renderer = object.AddComponent<MeshRenderer>();
+  renderer.SetSharedMesh(PrimitiveMesh(primitive));
   if (primitive == Primitive::Cube) {
     object.AddComponent<BoxCollider>();
   } else if (primitive == Primitive::Sphere) {
+    renderer.SetFarMesh(FarSphereMesh(), kFarSphereBelowPixels);
     object.AddComponent<SphereCollider>();
   } else {
     object.AddComponent<MeshCollider>();

@@ -69,6 +69,32 @@ TEST_F(GraphicsStateTest, AnUnsoundMeshIsReportedOnceAndNotDrawn) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Quad: a mesh's indices")));
 }
 
+TEST_F(GraphicsStateTest, AFarMeshStandsInWhereTheThingLooksSmallerThanItsLimit) {
+  Drive("size 400 200");
+  OpenScene(R"(
+- {name: Eye, position: [0, 0, -10], components: [Camera: {farClip: 1000}]}
+- name: Lump
+  components:
+    - MeshRenderer: {mesh: [{box: 2}], farMesh: [{quad: 2}], farBelowPixels: 40})");
+  SceneObject& lump = *FindObject("Lump");
+  const auto drawnTriangles = [] { return Picture::Compose().passes.front().batches.at(0).indexCount / 3; };
+  // The box's diagonal of 3.5 units covers 40 of the 200 pixels 15 units from the eye.
+  lump.SetPosition({0, 0, 4});
+  EXPECT_EQ(drawnTriangles(), 12);
+  lump.SetPosition({0, 0, 6});
+  EXPECT_EQ(drawnTriangles(), 2);
+
+  auto& renderer = lump.RequireComponent<MeshRenderer>();
+  renderer.EditMesh();
+  EXPECT_EQ(drawnTriangles(), 12) << "the far mesh stood for the mesh as it was";
+
+  auto unsound = std::make_shared<Mesh>(*renderer.SharedMesh());
+  unsound->indices = {0, 1, 99};
+  renderer.SetFarMesh(unsound, 40);
+  EXPECT_EQ(BatchCount(), 0u);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Lump: a mesh's indices")));
+}
+
 TEST_F(GraphicsStateTest, AnOwnMaterialNeverChangesAnotherRenderer) {
   Renderer& first = CreatePrimitive(Primitive::Cube).RequireComponent<Renderer>();
   first.OwnMaterial().color = kRed;

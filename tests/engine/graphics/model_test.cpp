@@ -67,6 +67,18 @@ TEST_F(ModelTest, EveryShapeIsClosedFacesOutwardsAndHasItsSize) {
   EXPECT_NEAR(Volume(*Build("{box: 4, bevel: 0.01, rough: 0.05}")), 64, 3);
 }
 
+TEST_F(ModelTest, AFrontPartKeepsOnlyTheFacesThatLookTowardsTheCamera) {
+  const Asset<Mesh> whole = Build("{sphere: [4, 1, 2], sides: 6, rough: 0.1}");
+  const Asset<Mesh> front = Build("{sphere: [4, 1, 2], sides: 6, rough: 0.1, front: true}");
+  EXPECT_EQ(front->indices.size() * 2, whole->indices.size());
+  // What counts is where a face looks once it is placed.
+  const Asset<Mesh> turned = Build("{sphere: [4, 1, 2], sides: 6, front: true, turn: [60, 0, 0]}");
+  EXPECT_TRUE(std::ranges::all_of(turned->indices, [&](int corner) { return turned->normals[corner].z < 0; }));
+  EXPECT_THAT(front->CalculateBounds().min.z, testing::FloatEq(whole->CalculateBounds().min.z));
+  // The sides of a box are seen whenever it is off to one side.
+  EXPECT_EQ(Build("{box: 1, front: true}")->indices.size(), 5 * 6u);
+}
+
 TEST_F(ModelTest, PrimitivesHaveTheirSizesAndFaceOutwards) {
   EXPECT_NEAR(Volume(*PrimitiveMesh(Primitive::Cube)), 1, 1e-3f);
   EXPECT_NEAR(Volume(*PrimitiveMesh(Primitive::Sphere)), kPi / 6, 0.03f);

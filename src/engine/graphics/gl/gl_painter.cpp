@@ -39,6 +39,7 @@ void GlPainter::Paint(const Picture& picture, GLuint framebuffer) {
   std::erase_if(textures_, gone);
   DropUnseen(picture);
 
+  ForgetState();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glDepthFunc(GL_LEQUAL);
   if (!WipesScreen(picture.passes.front(), picture.screen)) Clear(Camera::kDefaultBackground, false);
@@ -47,6 +48,16 @@ void GlPainter::Paint(const Picture& picture, GLuint framebuffer) {
   // Every shader is built by now, and the compiler's tables take 6 MB. Letting go of them takes a millisecond that
   // the first picture need not wait for.
   if (picturesPainted_ == 1) glReleaseShaderCompiler();
+}
+
+void GlPainter::ForgetState() {
+  for (const auto& byTexture : shaders_) {
+    for (const Shader& shader : byTexture) shader.Forget();
+  }
+  shaderInUse_ = nullptr;
+  lookInUse_ = nullptr;
+  frontFace_ = GL_CW;
+  glFrontFace(frontFace_);
 }
 
 void GlPainter::DropUnseen(const Picture& picture) {
@@ -84,6 +95,7 @@ void GlPainter::PaintPass(const Picture& picture, const RenderPass& pass) {
   Switch(GL_SCISSOR_TEST, pass.viewport != picture.screen);
   Switch(GL_DEPTH_TEST, pass.depthTest);
   Clear(pass.background, pass.depthTest);
+  lookInUse_ = nullptr;  // The clearing writes the depth mask.
   for (const RenderBatch& batch : pass.batches) PaintBatch(picture, pass, batch);
 }
 
@@ -91,14 +103,21 @@ void GlPainter::PaintBatch(const Picture& picture, const RenderPass& pass, const
   if (!batch.mesh && batch.quads.empty()) return;
   const Material& material = *batch.material;
   const bool nearbyLights = !batch.lamps.empty() || !batch.blobs.empty();
-  shaders_[material.texture != nullptr][nearbyLights].Use(picture, pass, batch);
-  if (material.texture) {
-    const bool shrunk = material.texture->mipMapped && MayShrinkTexture(pass, batch);
-    textures_[material.texture].Bind(*material.texture, material.wrap, material.filter, shrunk);
+  const Shader& shader = shaders_[material.texture != nullptr][nearbyLights];
+  if (&shader != shaderInUse_) shader.Use();
+  shaderInUse_ = &shader;
+  shader.SetUniforms(picture, pass, batch);
+  const bool shrunk = material.texture && material.texture->mipMapped && MayShrinkTexture(pass, batch);
+  if (&material != lookInUse_ || shrunk != shrunkInUse_) {
+    if (material.texture) textures_[material.texture].Bind(*material.texture, material.wrap, material.filter, shrunk);
+    SetBlending(material);
+    lookInUse_ = &material;
+    shrunkInUse_ = shrunk;
   }
-  SetBlending(material);
   // A mirrored object has its winding reversed.
-  glFrontFace(glm::determinant(batch.matrix) < 0 ? GL_CCW : GL_CW);
+  const GLenum frontFace = glm::determinant(batch.matrix) < 0 ? GL_CCW : GL_CW;
+  if (frontFace != frontFace_) glFrontFace(frontFace);
+  frontFace_ = frontFace;
 
   if (batch.mesh) {
     meshes_.try_emplace(batch.mesh, *batch.mesh).first->second.DrawTriangles(batch.firstIndex, batch.indexCount);

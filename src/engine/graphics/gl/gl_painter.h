@@ -18,6 +18,8 @@ class GlPainter {
   template <class Source, class Copy>
   using Uploads = std::map<std::weak_ptr<Source>, Copy, std::owner_less<>>;
 
+  /// Sends all state again from the next batch on.
+  void ForgetState();
   /// Of the meshes and textures that the picture does not show, keeps those seen last, up to a limit.
   void DropUnseen(const Picture& picture);
   template <class Source, class Copy>
@@ -31,6 +33,12 @@ class GlPainter {
   Uploads<Mesh, GlGeometry> meshes_;
   Uploads<Texture, GlTexture> textures_;
   long picturesPainted_ = 0;
+
+  // What the last batch of the picture set, so that the next sets only what differs.
+  const Shader* shaderInUse_ = nullptr;
+  const Material* lookInUse_ = nullptr;
+  bool shrunkInUse_ = false;
+  GLenum frontFace_ = GL_CW;
 };
 
 }  // namespace skyhook

@@ -157,22 +157,27 @@ void Shader::DescribeVertices() {
   }
 }
 
-void Shader::Use(const Picture& picture, const RenderPass& pass, const RenderBatch& batch) const {
+void Shader::SetUniforms(const Picture& picture, const RenderPass& pass, const RenderBatch& batch) const {
+  if (&pass != pass_) {
+    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, &pass.viewProjection[0].x);
+    glUniform3fv(towardsSun_, 1, &picture.towardsSun.x);
+    glUniform3fv(sunlight_, 1, &picture.sunlight.r);
+    glUniform3fv(ambient_, 1, &picture.ambient.r);
+    pass_ = &pass;
+  }
   const Material& material = *batch.material;
+  if (&material != material_) {
+    glUniform4fv(tint_, 1, &material.color.r);
+    glUniform4f(uvTransform_, material.textureScale.x, material.textureScale.y, material.textureOffset.x,
+                material.textureOffset.y);
+    glUniform1f(worldTile_, material.worldTile);
+    glUniform1f(materialGlow_, material.shading == Shading::Lit ? material.glow : 1);
+    glUniform1i(vertexColors_, material.vertexColors);
+    material_ = &material;
+  }
   const glm::mat3 normalToWorld = ForNormals(batch.matrix);
-  glUseProgram(program_);
-  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, &pass.viewProjection[0].x);
   glUniformMatrix4fv(toWorld_, 1, GL_FALSE, &batch.matrix[0].x);
   glUniformMatrix3fv(normalToWorld_, 1, GL_FALSE, &normalToWorld[0].x);
-  glUniform3fv(towardsSun_, 1, &picture.towardsSun.x);
-  glUniform3fv(sunlight_, 1, &picture.sunlight.r);
-  glUniform3fv(ambient_, 1, &picture.ambient.r);
-  glUniform4fv(tint_, 1, &material.color.r);
-  glUniform4f(uvTransform_, material.textureScale.x, material.textureScale.y, material.textureOffset.x,
-              material.textureOffset.y);
-  glUniform1f(worldTile_, material.worldTile);
-  glUniform1f(materialGlow_, material.shading == Shading::Lit ? material.glow : 1);
-  glUniform1i(vertexColors_, material.vertexColors);
   if (lampCount_ >= 0) SetNearby(batch);
 }
 

@@ -19,7 +19,15 @@ class Shader {
   /// Tells GL where the fields of the `Vertex` records in the bound buffer lie.
   static void DescribeVertices();
 
-  void Use(const Picture& picture, const RenderPass& pass, const RenderBatch& batch) const;
+  /// Sets the uniforms for the batch, but for those that the last batch drawn with this build in the same pass and with
+  /// the same material already set: every call into the driver costs the game's thread.
+  void SetUniforms(const Picture& picture, const RenderPass& pass, const RenderBatch& batch) const;
+  void Use() const { glUseProgram(program_); }
+  /// Sends everything again from the next batch on, as at the start of a picture.
+  void Forget() const {
+    pass_ = nullptr;
+    material_ = nullptr;
+  }
 
  private:
   GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
@@ -43,6 +51,9 @@ class Shader {
   GLint blobCount_ = Uniform("blobCount");
   GLint blobPlaces_ = Uniform("blobPlaces");
   GLint blobFades_ = Uniform("blobFades");
+
+  mutable const RenderPass* pass_ = nullptr;
+  mutable const Material* material_ = nullptr;
 };
 
 }  // namespace skyhook

@@ -56,10 +56,14 @@ Mesh PaintFaces(const ShapeFaces& faces, const PartFinish& finish, int seed) {
   return mesh;
 }
 
+/// A face seen edge on counts as looking to the front, whichever way rounding tips it.
+constexpr float kEdgeOnCosine = 0.01f;
+
 /// Gathers placed meshes and keeps their triangles apart by material.
 class Assembly {
  public:
-  void Add(const Mesh& piece, const Mat4& placement) {
+  /// With `frontOnly`, the triangles that look away from -z once placed are left out.
+  void Add(const Mesh& piece, const Mat4& placement, bool frontOnly) {
     const int base = static_cast<int>(mesh_.positions.size());
     const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(placement)));
     for (size_t i = 0; i < piece.positions.size(); ++i) {
@@ -73,6 +77,7 @@ class Assembly {
     const bool mirrored = glm::determinant(placement) < 0;
     slots_.resize(std::max(slots_.size(), piece.materialStarts.size() + 1));
     for (int i = 0; i < std::ssize(piece.indices); i += 3) {
+      if (frontOnly && LooksBack(base, &piece.indices[i])) continue;
       const auto slot = std::ranges::upper_bound(piece.materialStarts, i) - piece.materialStarts.begin();
       for (const int corner : {0, mirrored ? 2 : 1, mirrored ? 1 : 2}) {
         slots_[slot].push_back(base + piece.indices[i + corner]);
@@ -89,6 +94,13 @@ class Assembly {
   }
 
  private:
+  /// Whether the triangle of the three `corners` of the piece added at `base` looks away from -z.
+  bool LooksBack(int base, const int* corners) const {
+    Vec3 normal = kZero;
+    for (int i = 0; i < 3; ++i) normal += mesh_.normals[base + corners[i]];
+    return Normalized(normal).z > kEdgeOnCosine;
+  }
+
   Mesh mesh_;
   std::vector<std::vector<int>> slots_;
 };
@@ -116,7 +128,7 @@ Mesh Assemble(const DataNode& parts, const PartFinish& inherited) {
   for (const DataNode& entry : parts.Items()) {
     const ModelPart part = ModelPart::Read(entry, inherited);
     const Mesh piece = MakePiece(entry.Entries().front(), part);
-    for (const Mat4& placement : part.Placements()) assembly.Add(piece, placement);
+    for (const Mat4& placement : part.Placements()) assembly.Add(piece, placement, part.front);
   }
   return std::move(assembly).Merged();
 }

@@ -119,6 +119,7 @@ void ModelPart::Describe(Fields<ModelPart>& fields) {
   fields.Add("width", &ModelPart::width);
   fields.Add("rough", &ModelPart::rough);
   fields.Add("seed", &ModelPart::seed);
+  fields.Add("front", &ModelPart::front);
   fields.Add("at", &ModelPart::at);
   fields.Add("turn", &ModelPart::turn);
   fields.Add("scale", &ModelPart::scale);

@@ -47,6 +47,9 @@ struct ModelPart {
   /// Every corner is pushed by up to this distance in a direction that `seed` picks.
   float rough = 0;
   int seed = 0;
+  /// Keeps only the faces that look towards -z once the part is placed, for a part that is only ever seen from there:
+  /// the far side of a lump on a wall that is always seen face on costs triangles that nobody sees.
+  bool front = false;
 
   Vec3 at = kZero;
   Quat turn = kNoRotation;

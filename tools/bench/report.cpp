@@ -32,20 +32,21 @@ Figures RunAndRead(const char* program, std::string_view arguments) {
   return figures;
 }
 
-void PrintHeading(const Figures& bare) {
-  fmt::print("The bare window: a frame {:.2f} ms (the floor), first picture {:.0f} ms, peak memory {:.0f} MiB.\n",
-             bare.at("frame"), bare.at("picture"), bare.at("peak_memory"));
-  fmt::print("The game, in multiples of those:\n\n");
-  fmt::print("{:<14}{:>10}{:>8}{:>11}{:>8}{:>15}{:>13}\n", "scenario", "simulate", "frame", "frame_p99", "load",
-             "first picture", "peak memory");
+void PrintHeading() {
+  fmt::print(
+      "Each scenario beside a run of the bare window, in multiples of that run's figures:\n"
+      "its frame (the floor, in ms in the first column), first picture and peak memory.\n\n");
+  fmt::print("{:<14}{:>7}{:>10}{:>8}{:>11}{:>8}{:>15}{:>13}\n", "scenario", "floor", "simulate", "frame", "frame_p99",
+             "load", "first picture", "peak memory");
 }
 
 }  // namespace
 
 void ReportSpeed(bool asJson) {
-  const Figures bare = RunAndRead("skyhook-bare", "");
-  if (!asJson) PrintHeading(bare);
+  if (!asJson) PrintHeading();
   for (const Scenario& scenario : Scenarios()) {
+    // On a busy machine the floor moves from one minute to the next, so each scenario has a bare window of its own.
+    const Figures bare = RunAndRead("skyhook-bare", "");
     const Figures game = RunAndRead("skyhook-bench", fmt::format("--scenario {}", scenario.name));
     const auto floors = [&](const char* figure) { return game.at(figure) / bare.at("frame"); };
     const auto times = [&](const char* figure) { return game.at(figure) / bare.at(figure); };
@@ -54,8 +55,9 @@ void ReportSpeed(bool asJson) {
                  "\n",
                  scenario.name, floors("simulate"), floors("frame"), floors("frame_p99"), floors("load"));
     } else {
-      fmt::print("{:<14}{:>10.3f}{:>8.2f}{:>11.2f}{:>8.1f}{:>15.2f}{:>13.2f}\n", scenario.name, floors("simulate"),
-                 floors("frame"), floors("frame_p99"), floors("load"), times("picture"), times("peak_memory"));
+      fmt::print("{:<14}{:>7.2f}{:>10.3f}{:>8.2f}{:>11.2f}{:>8.1f}{:>15.2f}{:>13.2f}\n", scenario.name,
+                 bare.at("frame"), floors("simulate"), floors("frame"), floors("frame_p99"), floors("load"),
+                 times("picture"), times("peak_memory"));
     }
     std::fflush(stdout);
   }

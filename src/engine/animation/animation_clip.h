@@ -11,6 +11,8 @@ struct PartPose {
   Vec3 position = kZero;
   Vec3 rotation = kZero;
   Vec3 scale = kOne;
+
+  bool operator==(const PartPose&) const = default;
 };
 
 PartPose Lerp(const PartPose& from, const PartPose& to, float fraction);

@@ -92,7 +92,10 @@ void Animator::Enter(const StateMachine::State& state, float blendSeconds) {
 void Animator::Show(float blended) {
   for (Part& part : parts_) {
     if (!part.object) continue;
-    part.pose = Lerp(part.blendFrom, state_->clip.PoseOf(*part.object, stateTime_), blended);
+    const PartPose pose = Lerp(part.blendFrom, state_->clip.PoseOf(*part.object, stateTime_), blended);
+    // Most parts of a figure that stands are at rest, and stay as they were placed.
+    if (pose == part.pose) continue;
+    part.pose = pose;
     part.object->SetLocalPosition(part.restPosition + part.pose.position);
     part.object->SetLocalRotation(part.restRotation * Euler(part.pose.rotation));
     part.object->SetLocalScale(part.restScale * part.pose.scale);

@@ -23,7 +23,7 @@ TEST_F(FormatTest, FillsPlaceholders) {
 }
 
 TEST_F(FormatTest, AMalformedFormatIsLoggedAndShownAsItIs) {
-  for (const char* format : {"{0", "0}", "{1}", "{x}", "{0,wide}", "{0:Q}", "{0,99999999}"}) {
+  for (const char* format : {"{0", "0}", "{1}", "{x}", "{0,wide}", "{0,1,2}", "{0:Q}", "{0:0.0.0}", "{0,99999999}"}) {
     EXPECT_EQ(Format(format, 1), format);
     EXPECT_EQ(TakeErrors().size(), 1u) << format;
   }

@@ -31,8 +31,11 @@ struct AnimationClip {
 
   static void Describe(Fields<AnimationClip>& fields);
 
+  /// Null for a part without one.
+  const Track* TrackOf(const SceneObject& part) const;
+
   /// A part without a track is at rest.
-  PartPose PoseOf(const SceneObject& part, float time) const;
+  PartPose PoseOf(const Track* track, float time) const;
 
   float seconds = 1;
   bool loop = true;

@@ -85,20 +85,24 @@ void Animator::Enter(const StateMachine::State& state, float blendSeconds) {
   blendSeconds_ = blendSeconds;
   // The blend starts from what is showing, so one that cuts another short makes no jump.
   blendFromSpeed_ = speed_;
-  for (Part& part : parts_) part.blendFrom = part.pose;
+  for (Part& part : parts_) {
+    part.blendFrom = part.pose;
+    part.track = part.object ? state.clip.TrackOf(*part.object) : nullptr;
+  }
   Announce(Object(), state.name, &StateMachineBehaviour::OnStateEnter);
 }
 
 void Animator::Show(float blended) {
   for (Part& part : parts_) {
-    if (!part.object) continue;
-    const PartPose pose = Lerp(part.blendFrom, state_->clip.PoseOf(*part.object, stateTime_), blended);
+    SceneObject* const object = part.object.Get();
+    if (!object) continue;
+    const PartPose pose = Lerp(part.blendFrom, state_->clip.PoseOf(part.track, stateTime_), blended);
     // Most parts of a figure that stands are at rest, and stay as they were placed.
     if (pose == part.pose) continue;
     part.pose = pose;
-    part.object->SetLocalPosition(part.restPosition + part.pose.position);
-    part.object->SetLocalRotation(part.restRotation * Euler(part.pose.rotation));
-    part.object->SetLocalScale(part.restScale * part.pose.scale);
+    object->SetLocalPosition(part.restPosition + pose.position);
+    object->SetLocalRotation(part.restRotation * Euler(pose.rotation));
+    object->SetLocalScale(part.restScale * pose.scale);
   }
 }
 

@@ -37,6 +37,7 @@ class Animator : public Component {
     Vec3 restScale;
     PartPose pose = {};
     PartPose blendFrom = {};
+    const AnimationClip::Track* track = nullptr;  ///< in the clip of the state
   };
 
   void OnStart() override;

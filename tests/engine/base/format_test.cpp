@@ -29,6 +29,14 @@ TEST_F(FormatTest, AMalformedFormatIsLoggedAndShownAsItIs) {
   }
 }
 
+TEST(FormattedTextTest, FollowsItsValues) {
+  FormattedText<float, int> text("{0:0.0} {1}");
+  EXPECT_EQ(text.Of(1.25f, 3), "1.3 3");
+  EXPECT_EQ(text.Of(1.25f, 3), "1.3 3");
+  EXPECT_EQ(text.Of(1.25f, 4), "1.3 4");
+  EXPECT_EQ(text.Of(-2, 4), "-2.0 4");
+}
+
 TEST(StringsTest, ANumberMustFillItsText) {
   EXPECT_EQ(ParseInt(" +7 "), 7);
   EXPECT_EQ(ParseFloat("-1.5e2"), -150);

@@ -34,9 +34,13 @@ void AnimationClip::Describe(Fields<AnimationClip>& fields) {
   fields.Add("tracks", &AnimationClip::tracks);
 }
 
-PartPose AnimationClip::PoseOf(const SceneObject& part, float time) const {
+const AnimationClip::Track* AnimationClip::TrackOf(const SceneObject& part) const {
   const auto track = std::ranges::find(tracks, &part, [](const Track& each) { return each.part.Get(); });
-  if (track == tracks.end()) return {};
+  return track == tracks.end() ? nullptr : &*track;
+}
+
+PartPose AnimationClip::PoseOf(const Track* track, float time) const {
+  if (!track) return {};
   const float fraction = loop ? Repeat(time / seconds, 1) : Clamp01(time / seconds);
   return {Sample(track->position, fraction, loop, kZero), Sample(track->rotation, fraction, loop, kZero),
           Sample(track->scale, fraction, loop, kOne)};

@@ -11,6 +11,8 @@ struct PartPose {
   Vec3 position = kZero;
   Vec3 rotation = kZero;
   Vec3 scale = kOne;
+
+  bool operator==(const PartPose&) const = default;
 };
 
 PartPose Lerp(const PartPose& from, const PartPose& to, float fraction);
@@ -29,8 +31,11 @@ struct AnimationClip {
 
   static void Describe(Fields<AnimationClip>& fields);
 
+  /// Null for a part without one.
+  const Track* TrackOf(const SceneObject& part) const;
+
   /// A part without a track is at rest.
-  PartPose PoseOf(const SceneObject& part, float time) const;
+  PartPose PoseOf(const Track* track, float time) const;
 
   float seconds = 1;
   bool loop = true;

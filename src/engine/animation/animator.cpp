@@ -53,8 +53,8 @@ void Animator::AddPart(SceneObject& object) {
 
 void Animator::OnLateFrame() {
   if (!state_ || Clock::DeltaTime() == 0) return;
-  const auto due = std::ranges::find_if(machine_.transitions, [this](const auto& each) { return IsDue(each); });
-  if (due != machine_.transitions.end()) Take(*due);
+  const auto due = std::ranges::find_if(leaving_, [this](const auto* each) { return IsDue(*each); });
+  if (due != leaving_.end()) Take(**due);
 
   stateTime_ += Clock::DeltaTime();
   const float blended = stateTime_ < blendSeconds_ ? stateTime_ / blendSeconds_ : 1;
@@ -64,7 +64,7 @@ void Animator::OnLateFrame() {
 }
 
 bool Animator::IsDue(const StateMachine::Transition& transition) const {
-  if (!transition.Leaves(state_->name) || (transition.atEnd && stateTime_ < state_->clip.seconds)) return false;
+  if (transition.atEnd && stateTime_ < state_->clip.seconds) return false;
   return std::ranges::all_of(transition.when, [this](const StateMachine::Condition& condition) {
     const auto value = values_.find(condition.parameter);
     return condition.HoldsFor(value == values_.end() ? 0 : value->second);
@@ -85,17 +85,28 @@ void Animator::Enter(const StateMachine::State& state, float blendSeconds) {
   blendSeconds_ = blendSeconds;
   // The blend starts from what is showing, so one that cuts another short makes no jump.
   blendFromSpeed_ = speed_;
-  for (Part& part : parts_) part.blendFrom = part.pose;
+  leaving_.clear();
+  for (const StateMachine::Transition& transition : machine_.transitions) {
+    if (transition.Leaves(state.name)) leaving_.push_back(&transition);
+  }
+  for (Part& part : parts_) {
+    part.blendFrom = part.pose;
+    part.track = part.object ? state.clip.TrackOf(*part.object) : nullptr;
+  }
   Announce(Object(), state.name, &StateMachineBehaviour::OnStateEnter);
 }
 
 void Animator::Show(float blended) {
   for (Part& part : parts_) {
-    if (!part.object) continue;
-    part.pose = Lerp(part.blendFrom, state_->clip.PoseOf(*part.object, stateTime_), blended);
-    part.object->SetLocalPosition(part.restPosition + part.pose.position);
-    part.object->SetLocalRotation(part.restRotation * Euler(part.pose.rotation));
-    part.object->SetLocalScale(part.restScale * part.pose.scale);
+    SceneObject* const object = part.object.Get();
+    if (!object) continue;
+    const PartPose pose = Lerp(part.blendFrom, state_->clip.PoseOf(part.track, stateTime_), blended);
+    // Most parts of a figure that stands are at rest, and stay as they were placed.
+    if (pose == part.pose) continue;
+    part.pose = pose;
+    object->SetLocalPosition(part.restPosition + pose.position);
+    object->SetLocalRotation(part.restRotation * Euler(pose.rotation));
+    object->SetLocalScale(part.restScale * pose.scale);
   }
 }
 

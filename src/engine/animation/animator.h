@@ -37,6 +37,7 @@ class Animator : public Component {
     Vec3 restScale;
     PartPose pose = {};
     PartPose blendFrom = {};
+    const AnimationClip::Track* track = nullptr;  ///< in the clip of the state
   };
 
   void OnStart() override;
@@ -56,6 +57,7 @@ class Animator : public Component {
   std::vector<Part> parts_;
 
   const StateMachine::State* state_ = nullptr;
+  std::vector<const StateMachine::Transition*> leaving_;  ///< the transitions out of the state, in their order
   float stateTime_ = 0;
   float blendSeconds_ = 0;
   float speed_ = 0;

@@ -33,13 +33,14 @@ std::optional<NumberPattern> ParseLetterPattern(std::string_view pattern) {
 
 std::optional<NumberPattern> ParsePattern(std::string_view pattern) {
   if (pattern.find_first_not_of("0#,.") != std::string_view::npos) return ParseLetterPattern(pattern);
-  const std::vector<std::string> halves = Split(pattern, '.');
-  const std::string decimals = halves.size() > 1 ? halves[1] : "";
-  if (halves.size() > 2 || decimals.size() > kMostDigits) return std::nullopt;
-  return NumberPattern{.leastWholeDigits = static_cast<int>(std::ranges::count(halves[0], '0')),
+  const size_t point = pattern.find('.');
+  const std::string_view whole = pattern.substr(0, point);
+  const std::string_view decimals = point == std::string_view::npos ? "" : pattern.substr(point + 1);
+  if (Contains(decimals, ".") || decimals.size() > kMostDigits) return std::nullopt;
+  return NumberPattern{.leastWholeDigits = static_cast<int>(std::ranges::count(whole, '0')),
                        .leastDecimals = static_cast<int>(std::ranges::count(decimals, '0')),
                        .mostDecimals = static_cast<int>(decimals.size()),
-                       .grouped = Contains(halves[0], ",")};
+                       .grouped = Contains(whole, ",")};
 }
 
 std::string Grouped(std::string digits) {
@@ -80,14 +81,16 @@ std::optional<std::string> ArgumentText(const FormatArgument& argument, std::str
 /// `placeholder` is what stands between the braces.
 std::optional<std::string> Fill(std::string_view placeholder, std::span<const FormatArgument> arguments) {
   const size_t colon = std::min(placeholder.find(':'), placeholder.size());
-  const std::vector<std::string> indexAndWidth = Split(placeholder.substr(0, colon), ',');
-  const int index = ParseInt(indexAndWidth[0]).value_or(-1);
-  const std::optional<int> width = indexAndWidth.size() == 1 ? 0 : ParseInt(indexAndWidth[1]);
-  if (index < 0 || index >= std::ssize(arguments) || indexAndWidth.size() > 2) return std::nullopt;
+  const std::string_view indexAndWidth = placeholder.substr(0, colon);
+  const size_t comma = indexAndWidth.find(',');
+  const bool hasWidth = comma != std::string_view::npos;
+  const int index = ParseInt(indexAndWidth.substr(0, comma)).value_or(-1);
+  const std::optional<int> width = hasWidth ? ParseInt(indexAndWidth.substr(comma + 1)) : 0;
+  if (index < 0 || index >= std::ssize(arguments)) return std::nullopt;
   if (!width || *width < -kWidestField || *width > kWidestField) return std::nullopt;
 
   const auto text = ArgumentText(arguments[index], placeholder.substr(std::min(colon + 1, placeholder.size())));
-  if (!text) return std::nullopt;
+  if (!text || *width == 0) return text;
   return *width < 0 ? fmt::format("{:<{}}", *text, -*width) : fmt::format("{:>{}}", *text, *width);
 }
 

@@ -3,8 +3,10 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <variant>
 
 #include "engine/base/enum_names.h"
@@ -35,5 +37,26 @@ template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
   return FormatList(format, {FormatArgument(args)...});
 }
+
+/// A text that is formatted anew only when its values change, as from one frame to the next they mostly do not. Values
+/// that compare equal give the same text, but for a float's -0 and 0 shown without a pattern.
+template <class... Values>
+class FormattedText {
+ public:
+  explicit FormattedText(std::string_view format) : format_(format) {}
+
+  const std::string& Of(const Values&... values) {
+    if (!text_ || shown_ != std::tie(values...)) {
+      shown_ = {values...};
+      text_ = Format(format_, values...);
+    }
+    return *text_;
+  }
+
+ private:
+  std::string_view format_;
+  std::tuple<Values...> shown_;
+  std::optional<std::string> text_;
+};
 
 }  // namespace skyhook

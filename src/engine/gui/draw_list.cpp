@@ -38,21 +38,27 @@ struct Run {
   int depth;
 };
 
+/// The runs of items back to front. Items come in runs, which are far fewer than the items, so it is the runs that are
+/// sorted.
 template <class Item>
-void SortBackToFront(std::vector<AtDepth<Item>>& items) {
-  // Mostly they come in order.
-  if (std::ranges::is_sorted(items, std::greater(), &AtDepth<Item>::depth)) return;
-  // Otherwise they come in runs, which are far fewer than the items: it is the runs that are sorted, and each item is
-  // moved once.
+std::vector<Run> RunsBackToFront(const std::vector<AtDepth<Item>>& items) {
   std::vector<Run> runs;
   for (size_t begin = 0, end = 0; begin < items.size(); begin = end) {
     while (end < items.size() && items[end].depth == items[begin].depth) ++end;
     runs.push_back({begin, end, items[begin].depth});
   }
   std::ranges::stable_sort(runs, std::greater(), &Run::depth);
+  return runs;
+}
+
+template <class Item>
+void SortBackToFront(std::vector<AtDepth<Item>>& items) {
+  // Mostly they come in order.
+  if (std::ranges::is_sorted(items, std::greater(), &AtDepth<Item>::depth)) return;
+  // Otherwise each item is moved once.
   std::vector<AtDepth<Item>> sorted;
   sorted.reserve(items.size());
-  for (const Run& run : runs) {
+  for (const Run& run : RunsBackToFront(items)) {
     std::move(items.begin() + static_cast<std::ptrdiff_t>(run.begin),
               items.begin() + static_cast<std::ptrdiff_t>(run.end), std::back_inserter(sorted));
   }
@@ -77,11 +83,13 @@ void Clear() {
 }
 
 void Submit() {
-  SortBackToFront(quads);
   SortBackToFront(texts);
   SortBackToFront(controls);
+  // The quads are handed over run by run, where they lie, as they are not kept.
   Overlay::Clear();
-  for (const AtDepth<TexturedQuad>& quad : quads) Overlay::Add(quad.item.quad, quad.item.texture);
+  for (const Run& run : RunsBackToFront(quads)) {
+    for (size_t at = run.begin; at < run.end; ++at) Overlay::Add(quads[at].item.quad, quads[at].item.texture);
+  }
   quads.clear();
 }
 

@@ -15,22 +15,25 @@ class FrameCache {
   /// The value for the key, which `make` works out when neither this frame nor the last has.
   template <class Make>
   const Value& Find(Key key, Make make) {
-    if (Clock::FrameCount() != frame_) {
-      frame_ = Clock::FrameCount();
-      lastFrame_ = std::exchange(thisFrame_, {});
+    const int64_t frame = Clock::FrameCount();
+    if (frame != frame_) {
+      std::erase_if(entries_, [this](const auto& entry) { return entry.second.asked != frame_; });
+      frame_ = frame;
     }
-    if (const auto found = thisFrame_.find(key); found != thisFrame_.end()) return found->second;
-    if (const auto found = lastFrame_.find(key); found != lastFrame_.end()) {
-      return thisFrame_.emplace(std::move(key), std::move(found->second)).first->second;
-    }
-    Value value = make();
-    return thisFrame_.emplace(std::move(key), std::move(value)).first->second;
+    auto found = entries_.find(key);
+    if (found == entries_.end()) found = entries_.emplace(std::move(key), Entry{make(), frame}).first;
+    found->second.asked = frame;
+    return found->second.value;
   }
 
  private:
+  struct Entry {
+    Value value;
+    int64_t asked;  ///< the last frame that asked for it
+  };
+
   int64_t frame_ = -1;
-  std::unordered_map<Key, Value, Hash> thisFrame_;
-  std::unordered_map<Key, Value, Hash> lastFrame_;
+  std::unordered_map<Key, Entry, Hash> entries_;
 };
 
 }  // namespace skyhook

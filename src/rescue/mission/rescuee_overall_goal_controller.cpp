@@ -1,7 +1,6 @@
 #include "rescue/mission/rescuee_overall_goal_controller.h"
 
 #include "engine/base/clock.h"
-#include "engine/base/format.h"
 #include "framework/gui/mr.h"
 #include "framework/gui/our_styles.h"
 #include "framework/gui/ui_effects.h"
@@ -39,7 +38,7 @@ void RescueeOverallGoalController::OnFrame() {
 }
 
 void RescueeOverallGoalController::OnGui() {
-  DrawText(TimeRect(), Format("Mission\nTime:{0:0.0}s", STATE::MissionElapsedTime), kCyan);
+  DrawText(TimeRect(), timeText_.Of(STATE::MissionElapsedTime), kCyan);
   if (!STATE::YouAreDead()) DrawGoal();
 }
 
@@ -55,7 +54,7 @@ void RescueeOverallGoalController::DrawGoal() {
   } else if (BlinkEmployeeCount) {
     DrawText(rect, "Go Rescue\nEmployees!!", UIEffects::PulseBlackToWhite(kPulseRadiansPerSecond), kUrgentPlate);
   } else {
-    DrawText(rect, Format("Employees:\n{0} - {1}", StatisticsRescueesAboard, StatisticsRescueesNeedingRescue), kWhite);
+    DrawText(rect, employeesText_.Of(StatisticsRescueesAboard, StatisticsRescueesNeedingRescue), kWhite);
   }
 }
 

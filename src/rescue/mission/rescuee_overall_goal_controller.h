@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/format.h"
 #include "engine/scene/component.h"
 
 namespace skyhook {
@@ -21,6 +22,8 @@ class RescueeOverallGoalController : public Component {
   void DrawGoal();
 
   Ref<RadarBlip> homeBlip_;
+  FormattedText<float> timeText_{"Mission\nTime:{0:0.0}s"};
+  FormattedText<int, int> employeesText_{"Employees:\n{0} - {1}"};
 };
 
 }  // namespace skyhook

@@ -23,10 +23,18 @@ TEST_F(FormatTest, FillsPlaceholders) {
 }
 
 TEST_F(FormatTest, AMalformedFormatIsLoggedAndShownAsItIs) {
-  for (const char* format : {"{0", "0}", "{1}", "{x}", "{0,wide}", "{0:Q}", "{0,99999999}"}) {
+  for (const char* format : {"{0", "0}", "{1}", "{x}", "{0,wide}", "{0,1,2}", "{0:Q}", "{0:0.0.0}", "{0,99999999}"}) {
     EXPECT_EQ(Format(format, 1), format);
     EXPECT_EQ(TakeErrors().size(), 1u) << format;
   }
+}
+
+TEST(FormattedTextTest, FollowsItsValues) {
+  FormattedText<float, int> text("{0:0.0} {1}");
+  EXPECT_EQ(text.Of(1.25f, 3), "1.3 3");
+  EXPECT_EQ(text.Of(1.25f, 3), "1.3 3");
+  EXPECT_EQ(text.Of(1.25f, 4), "1.3 4");
+  EXPECT_EQ(text.Of(-2, 4), "-2.0 4");
 }
 
 TEST(StringsTest, ANumberMustFillItsText) {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/input/axis_bindings.h"
 #include "engine/input/controllers.h"
@@ -24,6 +25,13 @@ struct AxisValue {
   float easedKeys = 0;
 };
 
+/// Lets the axes be found by a `std::string_view`, without making a string of it; they are asked for by name many
+/// times a frame.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct State {
   std::deque<Event> queue;
   std::map<Key, ButtonState> keys;
@@ -31,7 +39,7 @@ struct State {
   Pointers pointers;
   Controllers controllers;
   Asset<AxisBindings> bindings;
-  std::map<std::string, AxisValue, std::less<>> axes;
+  std::unordered_map<std::string, AxisValue, NameHash, std::equal_to<>> axes;
 };
 
 State state;

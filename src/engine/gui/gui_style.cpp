@@ -30,7 +30,10 @@ const GuiFace& GuiStyle::FaceFor(ControlState state) const {
 
 const GuiSkin& GuiSkin::Base() {
   static const GuiSkin bare;
-  const Asset<GuiSkin> skin = Resources::Load<GuiSkin>("GUISkins/SKINBASE");
+  // Asked for many times a frame, so it is looked up by its path only when the resources have let go of it.
+  static std::weak_ptr<const GuiSkin> kept;
+  Asset<const GuiSkin> skin = kept.lock();
+  if (!skin) kept = skin = Resources::Load<GuiSkin>("GUISkins/SKINBASE");
   return skin ? *skin : bare;
 }
 

@@ -14,7 +14,7 @@ class FrameCache {
  public:
   /// The value for the key, which `make` works out when neither this frame nor the last has.
   template <class Make>
-  const Value& Find(Key key, Make make) {
+  Value& Find(Key key, Make make) {
     const int64_t frame = Clock::FrameCount();
     if (frame != frame_) {
       std::erase_if(entries_, [this](const auto& entry) { return entry.second.asked != frame_; });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/gui/frame_cache.h"
 #include "engine/gui/text_layout.h"
@@ -67,21 +68,42 @@ void DrawSliced(const Painter& painter, const Rect& rect, const Asset<Texture>& 
   }
 }
 
+/// The quad that `Painter::DrawPicture` hands over.
+OverlayQuad QuadOf(const GuiMatrix& matrix, const Rect& rect, const Rect& part, Color color) {
+  OverlayQuad quad{.corners = CornersOf(rect), .uvs = CornersOf(part), .color = color};
+  for (Vec2& corner : quad.corners) corner = matrix.Apply(corner);
+  // Clamped, because a coordinate that rounding has pushed beyond 1 would make the picture repeat.
+  for (Vec2& uv : quad.uvs) uv = {Clamp01(uv.x), Clamp01(1 - uv.y)};
+  return quad;
+}
+
+/// A glyph's quad as a text draws it, in whatever colour.
+struct GlyphQuad {
+  OverlayQuad quad;
+  Asset<Texture> page;
+};
+
 /// A text as it is drawn in its rectangle.
 struct LaidOutText {
   Rect bounds;
   int fontSize = 0;
   std::vector<Glyph> glyphs;
+
+  /// The glyphs' quads and their shadow's, worked out for the matrix that the text was last drawn under, which is
+  /// nearly always the one it is drawn under next. Their colour is set as they are handed over.
+  std::optional<GuiMatrix> quadsMatrix;
+  std::vector<GlyphQuad> quads;
+  std::vector<GlyphQuad> shadowQuads;
 };
 
 /// The GUI draws most of its texts frame after frame in the same place and style, and laying one out is the better
 /// part of drawing it.
 class LaidOutTexts {
  public:
-  const LaidOutText& Find(std::string_view text, const GuiStyle& style, const Rect& rect) {
+  LaidOutText& Find(std::string_view text, const GuiStyle& style, const Rect& rect) {
     return cache_.Find(Key{std::string(text), style.font, style.fontSize, style.alignment, style.wordWrap, rect}, [&] {
       const TextLayout layout(text, style, rect);
-      return LaidOutText{layout.Bounds(), layout.FontSize(), layout.Glyphs()};
+      return LaidOutText{.bounds = layout.Bounds(), .fontSize = layout.FontSize(), .glyphs = layout.Glyphs()};
     });
   }
 
@@ -110,9 +132,22 @@ class LaidOutTexts {
   FrameCache<Key, LaidOutText, Hash> cache_;
 };
 
-void DrawGlyphs(Painter painter, const std::vector<Glyph>& glyphs, Color color, float drop) {
-  painter.tint = color;
-  for (const Glyph& glyph : glyphs) painter.DrawPicture(glyph.rect.Moved(0, drop), glyph.page, glyph.part);
+std::vector<GlyphQuad> GlyphQuads(const std::vector<Glyph>& glyphs, const GuiMatrix& matrix, float drop) {
+  std::vector<GlyphQuad> quads;
+  for (const Glyph& glyph : glyphs) {
+    if (glyph.rect.width == 0 || glyph.rect.height == 0) continue;
+    quads.push_back({QuadOf(matrix, glyph.rect.Moved(0, drop), glyph.part, kWhite), glyph.page});
+  }
+  return quads;
+}
+
+void DrawGlyphs(int depth, const std::vector<GlyphQuad>& quads, Color color) {
+  if (color.a <= 0) return;
+  for (const auto& [quad, page] : quads) {
+    OverlayQuad tinted = quad;
+    tinted.color = color;
+    DrawList::AddQuad(depth, tinted, page);
+  }
 }
 
 }  // namespace
@@ -121,11 +156,7 @@ float Painter::ScreenUnit() { return std::min(Screen::Width(), Screen::Height())
 
 void Painter::DrawPicture(const Rect& rect, const Asset<Texture>& texture, const Rect& part) const {
   if (tint.a <= 0 || rect.width == 0 || rect.height == 0) return;
-  OverlayQuad quad{.corners = CornersOf(rect), .uvs = CornersOf(part), .color = tint};
-  for (Vec2& corner : quad.corners) corner = matrix.Apply(corner);
-  // Clamped, because a coordinate that rounding has pushed beyond 1 would make the picture repeat.
-  for (Vec2& uv : quad.uvs) uv = {Clamp01(uv.x), Clamp01(1 - uv.y)};
-  DrawList::AddQuad(depth, quad, texture);
+  DrawList::AddQuad(depth, QuadOf(matrix, rect, part, tint), texture);
 }
 
 void Painter::DrawFace(const Rect& rect, const GuiFace& face) const {
@@ -154,11 +185,16 @@ Rect Painter::DrawText(const Rect& rect, std::string_view text, const GuiStyle& 
   const Color ink = tint * style.textColor;
   if (text.empty() || ink.a <= 0) return TextLayout(text, style, rect).Bounds();
 
-  const LaidOutText& layout = laidOut.Find(text, style, rect);
-  const float shadowDrop = std::max(1.0f, std::round(layout.fontSize * kShadowDropEms));
+  LaidOutText& layout = laidOut.Find(text, style, rect);
+  if (layout.quadsMatrix != matrix) {
+    const float shadowDrop = std::max(1.0f, std::round(layout.fontSize * kShadowDropEms));
+    layout.quadsMatrix = matrix;
+    layout.quads = GlyphQuads(layout.glyphs, matrix, 0);
+    layout.shadowQuads = GlyphQuads(layout.glyphs, matrix, shadowDrop);
+  }
   // The shadow fades much faster than the text, or it would show through and darken it.
-  DrawGlyphs(*this, layout.glyphs, style.shadowColor * kWhite.WithAlpha(ink.a * ink.a * ink.a), shadowDrop);
-  DrawGlyphs(*this, layout.glyphs, Softened(ink), 0);
+  DrawGlyphs(depth, layout.shadowQuads, style.shadowColor * kWhite.WithAlpha(ink.a * ink.a * ink.a));
+  DrawGlyphs(depth, layout.quads, Softened(ink));
   DrawList::AddText(depth, {std::string(text), BoundsOf(layout.bounds, matrix), ink});
   return layout.bounds;
 }

@@ -65,6 +65,29 @@ TEST_F(GuiTest, DrawsByDepthAndStartsEachComponentAfresh) {
   EXPECT_LT(Length(quads[2].corners[0] - Vec2(10, 20)), 1e-4f) << "a positive angle turns clockwise";
 }
 
+TEST_F(GuiTest, ATextDrawnAgainUnderAnotherMatrixAndTintFollowsThem) {
+  const Rect rect{100, 100, 200, 50};
+  const auto draw = [&] { Gui::Label(rect, "T", GuiSkin::Base().label); };
+  Show(draw);
+  Show([&] {
+    Gui::SetTint(kRed);
+    Gui::RotateAround(90, rect.Center());
+    draw();
+  });
+
+  // Each drawer draws the glyph's shadow, then the glyph; the first drawer's text is laid out the frame before.
+  const auto quads = Overlay::Quads();
+  ASSERT_EQ(quads.size(), 4u);
+  for (int corner = 0; corner < 4; ++corner) {
+    const Vec2 fromCenter = quads[1].corners[corner] - rect.Center();
+    const Vec2 turned = rect.Center() + Vec2(-fromCenter.y, fromCenter.x);
+    EXPECT_LT(Length(quads[3].corners[corner] - turned), 1e-3f) << "corner " << corner;
+  }
+  EXPECT_EQ(quads[3].uvs, quads[1].uvs);
+  EXPECT_NE(quads[3].color, quads[1].color);
+  EXPECT_NE(quads[2].corners, quads[0].corners);
+}
+
 TEST_F(GuiTest, WhatIsDrawnAtOneDepthStaysInTheOrderItWasDrawnIn) {
   const auto texture = std::make_shared<Texture>(1, 1);
   Show([&] {

@@ -40,14 +40,14 @@ Camera* Camera::Main() {
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
   const Vec3 seen = glm::inverse(Object().Rotation()) * (point - Object().Position());
   const float distance = std::abs(seen.z) < kLeastDistance ? kLeastDistance : seen.z;
-  const Vec2 fromCenter = Vec2(seen) / HalfExtent() / (orthographic ? 1 : distance);
   const Rect pixels = PixelRect();
+  const Vec2 fromCenter = Vec2(seen) / HalfExtent(pixels) / (orthographic ? 1 : distance);
   return {pixels.Center() + fromCenter * pixels.Size() / 2.0f, seen.z};
 }
 
 Camera::Ray Camera::ScreenPointToRay(Vec2 point) const {
   const Rect pixels = PixelRect();
-  const Vec2 sideways = (point - pixels.Center()) * 2.0f / glm::max(pixels.Size(), 1.0f) * HalfExtent();
+  const Vec2 sideways = (point - pixels.Center()) * 2.0f / glm::max(pixels.Size(), 1.0f) * HalfExtent(pixels);
   const Vec3 start(orthographic ? sideways : sideways * nearClip, nearClip);
   const Vec3 direction = orthographic ? kForward : Normalized(Vec3(sideways, 1));
   return {Object().Position() + Object().Rotation() * start, Object().Rotation() * direction};
@@ -60,18 +60,18 @@ Rect Camera::PixelRect() const {
 }
 
 Mat4 Camera::ViewProjection() const {
-  const Vec2 half = HalfExtent();
+  const Vec2 half = HalfExtent(PixelRect());
   const Mat4 projection = orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
                                        : glm::perspectiveLH_NO(2 * std::atan(half.y), half.x / half.y,
                                                                std::max(nearClip, kLeastDistance), farClip);
   return glm::translate(projection * glm::mat4_cast(glm::inverse(Object().Rotation())), -Object().Position());
 }
 
-Vec2 Camera::HalfExtent() const {
+Vec2 Camera::HalfExtent(const Rect& pixels) const {
   const float height = orthographic ? std::max(orthographicSize, kLeastDistance)
                                     : std::tan(Radians(Clamp(fieldOfView, kNarrowestDegrees, kWidestDegrees)) / 2);
-  const Vec2 pixels = glm::max(PixelRect().Size(), 1.0f);
-  return {height * pixels.x / pixels.y, height};
+  const Vec2 size = glm::max(pixels.Size(), 1.0f);
+  return {height * size.x / size.y, height};
 }
 
 }  // namespace skyhook

@@ -51,8 +51,8 @@ class Camera : public Listed<Camera> {
   LayerMask cullingMask = LayerMask::All();
 
  private:
-  /// Half the width and height of the view: everywhere if orthographic, else at distance 1.
-  Vec2 HalfExtent() const;
+  /// Half the width and height of the view: everywhere if orthographic, else at distance 1. `pixels` is `PixelRect()`.
+  Vec2 HalfExtent(const Rect& pixels) const;
 };
 
 }  // namespace skyhook

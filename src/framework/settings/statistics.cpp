@@ -28,9 +28,8 @@ constexpr Counter kRescued{"TotalRescueesRescued"};
 
 constexpr int kEstimatedRescueesPerMission = 12;
 
-/// Put together by hand, as the camera asks for one through the camera anchor option at every physics step.
 std::string PlayCountKey(int engines, SkyhookDifficultyType difficulty) {
-  return "PlayCount-" + std::to_string(engines) + '-' + NameOf(difficulty);
+  return Format("PlayCount-{0}-{1}", engines, difficulty);
 }
 
 void Add(const Counter& counter, int amount) { counter.Set(counter.Get() + amount); }

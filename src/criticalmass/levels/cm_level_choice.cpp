@@ -1,5 +1,6 @@
 #include "criticalmass/levels/cm_level_choice.h"
 
+#include <map>
 #include <optional>
 
 #include "criticalmass/levels/cm_template_level_name_container.h"
@@ -30,11 +31,33 @@ void AddDebugSceneLevel(LevelList& list, std::string name, std::string scene) {
 
 void GatherTutorialLevels(LevelList& list) { AddSceneLevel(list, "Tutorial: Basic Flight", {"cmlevel_ftue1"}); }
 
+/// What the list shows of a template level.
+struct TemplateLevel {
+  std::string assetName;
+  std::string humanName;
+  bool listedOnlyWithEverything = false;
+};
+
+/// Only the level's root is read: a whole level builds all of its scenery, which took the launch longer than anything
+/// else of its own, for a star table that needs no more than the number of levels. Null for a broken file.
+const TemplateLevel* ReadTemplateLevel(const std::string& file) {
+  // Each is read once, as the list of every world is gathered again and again, and data files stay as they are.
+  static std::map<std::string, std::optional<TemplateLevel>> read;
+  auto [known, isNew] = read.try_emplace(file);
+  if (!isNew) return known->second ? &*known->second : nullptr;
+  const Asset<Template> level = ReadTemplateRoot(file);
+  if (!level) return nullptr;
+  const auto* container = level->Root().GetComponent<CMTemplateLevelNameContainer>();
+  return &known->second.emplace(level->Name(), container ? container->LevelName : level->Root().Name(),
+                                container && container->ExcludeFromLevelChooserList);
+}
+
 void AddTemplateLevels(LevelList& list) {
-  for (const Asset<Template>& level : Resources::LoadAll<Template>(CMLevelChoice::kTemplateFolder)) {
-    const auto* container = level->Root().GetComponent<CMTemplateLevelNameContainer>();
-    if (container && container->ExcludeFromLevelChooserList && !ProductConfiguration::EnableEverything()) continue;
-    list.push_back({CMLevelType::TEMPLATE, {level->Name()}, container ? container->LevelName : level->Root().Name()});
+  for (const std::string& file : Resources::Files(CMLevelChoice::kTemplateFolder)) {
+    if (!file.ends_with(Template::kEnding)) continue;
+    const TemplateLevel* level = ReadTemplateLevel(file);
+    if (!level || (level->listedOnlyWithEverything && !ProductConfiguration::EnableEverything())) continue;
+    list.push_back({CMLevelType::TEMPLATE, {level->assetName}, level->humanName});
   }
 }
 

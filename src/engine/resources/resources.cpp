@@ -124,6 +124,11 @@ std::vector<Asset<Resource>> LoadAllUntyped(std::string_view folder, const Resou
   return all;
 }
 
+Asset<Resource> ReadApart(std::string_view file, const ResourceKind& kind) {
+  const auto location = locations.find(file);
+  return location == locations.end() ? nullptr : ReadOrReport({std::string(file), location->second}, kind);
+}
+
 void ProvideUntyped(std::string file, Asset<Resource> resource) { loaded[std::move(file)] = std::move(resource); }
 
 void ReportMissing(std::string_view path, std::string_view ending, const std::type_info& type) {

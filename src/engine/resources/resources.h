@@ -121,6 +121,10 @@ std::vector<Asset<T>> LoadAll(std::string_view folder) {
   return all;
 }
 
+/// Reads the file at `file`, a path with its ending, as `kind` does, anew at each call, and keeps nothing of it. A
+/// broken file is logged, and it and a missing one give null.
+Asset<Resource> ReadApart(std::string_view file, const ResourceKind& kind);
+
 /// Makes `resource` stand in for the file at `path`.
 template <class T>
 void Provide(std::string_view path, Asset<T> resource) {

@@ -33,6 +33,18 @@ Asset<Template> Template::FromFile(const ResourceFile& file) {
   return loaded;
 }
 
+Asset<Template> Template::RootFromFile(const ResourceFile& file) {
+  auto loaded = std::make_shared<Template>();
+  loaded->holder_ = ReadTemplateRootAlone(file.ReadYaml(), file.Name());
+  return loaded;
+}
+
+Asset<Template> ReadTemplateRoot(std::string_view file) {
+  constexpr ResourceKind kRootAlone{
+      Template::kEnding, [](const ResourceFile& source) -> Asset<Resource> { return Template::RootFromFile(source); }};
+  return std::static_pointer_cast<Template>(Resources::ReadApart(file, kRootAlone));
+}
+
 SceneObject* LoadTemplate(std::string_view path) {
   const Asset<Template> loaded = Resources::Load<Template>(path);
   return loaded ? &loaded->Root() : nullptr;

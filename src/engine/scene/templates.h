@@ -15,11 +15,19 @@ class Template : public Resource {
   static constexpr std::string_view kEnding = ".object.yaml";
   static Asset<Template> FromFile(const ResourceFile& file);
 
+  /// The root alone, with its properties and components: its children are not built, nor the templates that they
+  /// use loaded.
+  static Asset<Template> RootFromFile(const ResourceFile& file);
+
   SceneObject& Root() const { return holder_->Child(0); }
 
  private:
   std::unique_ptr<SceneObject> holder_;
 };
+
+/// A quick look at what a large template is: the template at `file`, a path with its ending, with its root alone,
+/// read anew at each call and not kept. A broken one is logged, and it and a missing one give null.
+Asset<Template> ReadTemplateRoot(std::string_view file);
 
 /// The root of the template at `path`. A missing one is logged and gives null.
 SceneObject* LoadTemplate(std::string_view path);

@@ -123,6 +123,23 @@ TEST_F(DataFilesTest, AFaultNamesItsFileAndLine) {
   }
 }
 
+TEST_F(DataFilesTest, ARootReadAloneLeavesItsChildrenAndTheirTemplatesUnreadAndIsNotKept) {
+  AddData("Test/Large.object.yaml", R"(
+    components: [Gadget: {power: 3}]
+    children: [{name: Part}, {template: Test/Absent}])");
+  const Asset<Template> large = ReadTemplateRoot("Test/Large.object.yaml");
+  ASSERT_TRUE(large);
+  EXPECT_EQ(large->Root().Name(), "Large");
+  EXPECT_EQ(large->Root().RequireComponent<Gadget>().power, 3);
+  EXPECT_EQ(large->Root().ChildCount(), 0);
+  EXPECT_NE(ReadTemplateRoot("Test/Large.object.yaml"), large);
+  EXPECT_FALSE(ReadTemplateRoot("Test/Nothing.object.yaml"));
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+  EXPECT_FALSE(LoadTemplate("Test/Large"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test/Absent")));
+}
+
 TEST_F(DataFilesTest, AFolderLoadsInNameOrderAndAMissingResourceIsLoggedOnce) {
   AddData("Recipes/b.asset.yaml", "{type: Recipe, eggs: 2}");
   AddData("Recipes/a.asset.yaml", "{type: Recipe, eggs: 1}");

@@ -9,8 +9,10 @@ namespace skyhook {
 Asset<AudioClip> AudioClip::FromFile(const ResourceFile& file) {
   Asset<AudioClip> clip = std::make_shared<AudioClip>();
   clip->oggBytes_ = file.ReadBytes();
-  if (const OggDecoder decoder(clip->oggBytes_); decoder.IsOpen()) clip->length_ = decoder.Seconds();
-  if (!(clip->length_ > 0)) throw DataError(file.path + ": not an Ogg Vorbis sound");
+  // Setting a decoder up only to learn the length took most of a clip's loading, and a level loads several.
+  const std::optional<float> length = OggVorbisSeconds(clip->oggBytes_);
+  if (!length) throw DataError(file.path + ": not an Ogg Vorbis sound");
+  clip->length_ = *length;
   return clip;
 }
 

@@ -4,6 +4,38 @@
 #include <stb/stb_vorbis.h>
 
 namespace skyhook {
+namespace {
+
+// The parts of the Ogg and Vorbis headers that tell a stream's length.
+constexpr std::string_view kPageStart = "OggS";
+constexpr size_t kGranuleAt = 6;
+constexpr size_t kSegmentCountAt = 26;
+constexpr size_t kPageHeaderSize = 27;
+constexpr std::string_view kIdentification = "\x01vorbis";
+constexpr size_t kRateAfterIdentification = 5;
+
+/// Little-endian, as Ogg and Vorbis store numbers.
+uint64_t ReadNumber(std::string_view bytes, size_t at, size_t size) {
+  uint64_t number = 0;
+  for (size_t i = size; i-- > 0;) number = number << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return number;
+}
+
+}  // namespace
+
+std::optional<float> OggVorbisSeconds(std::string_view bytes) {
+  if (bytes.size() < kPageHeaderSize || !bytes.starts_with(kPageStart)) return std::nullopt;
+  const size_t identification = kPageHeaderSize + static_cast<uint8_t>(bytes[kSegmentCountAt]);
+  const size_t rateAt = identification + kIdentification.size() + kRateAfterIdentification;
+  if (bytes.substr(identification, kIdentification.size()) != kIdentification || rateAt + 4 > bytes.size()) {
+    return std::nullopt;
+  }
+  const uint64_t rate = ReadNumber(bytes, rateAt, 4);
+  const size_t lastPage = bytes.rfind(kPageStart, bytes.size() - kPageHeaderSize);
+  const auto frames = static_cast<int64_t>(ReadNumber(bytes, lastPage + kGranuleAt, 8));
+  if (rate == 0 || frames <= 0) return std::nullopt;
+  return static_cast<float>(static_cast<double>(frames) / static_cast<double>(rate));
+}
 
 OggDecoder::OggDecoder(std::string_view bytes)
     : stream_(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
@@ -12,8 +44,6 @@ OggDecoder::OggDecoder(std::string_view bytes)
       mono_(stream_ && stb_vorbis_get_info(stream_.get()).channels == 1) {}
 
 int OggDecoder::SampleRate() const { return static_cast<int>(stb_vorbis_get_info(stream_.get()).sample_rate); }
-
-float OggDecoder::Seconds() const { return stb_vorbis_stream_length_in_seconds(stream_.get()); }
 
 std::optional<Vec2> OggDecoder::Next() {
   if (nextFrame_ == framesInBlock_) {

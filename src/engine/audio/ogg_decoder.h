@@ -11,6 +11,10 @@ struct stb_vorbis;
 
 namespace skyhook {
 
+/// The length of Ogg Vorbis bytes, read from the frame count of the last page and the rate of the first, without
+/// the setting up that decoding needs. Null when the bytes do not look like Ogg Vorbis or hold no sound.
+std::optional<float> OggVorbisSeconds(std::string_view bytes);
+
 /// Reads Ogg Vorbis from memory, frame by frame. The bytes have to outlive it.
 class OggDecoder {
  public:
@@ -20,7 +24,6 @@ class OggDecoder {
   bool IsOpen() const { return stream_ != nullptr; }
 
   int SampleRate() const;
-  float Seconds() const;
 
   /// The next left and right samples, which are alike in a mono stream; nothing at the end.
   std::optional<Vec2> Next();

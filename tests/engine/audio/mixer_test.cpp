@@ -116,6 +116,15 @@ TEST_F(MixerTest, ASourceThatGoesFadesOutWithoutAClick) {
   EXPECT_EQ(Peak(Listen(0.1f)), 0);
 }
 
+TEST_F(MixerTest, AClipThatOnlyLooksWholeIsSilent) {
+  const std::string whole(Resources::Load<AudioClip>(kBeep)->OggBytes());
+  AddData("garbled.ogg", whole.substr(0, 100) + std::string(500, '?') + whole.substr(whole.rfind("OggS")));
+  ASSERT_TRUE(Resources::Load<AudioClip>("garbled"));
+  Play("garbled");
+  Play(kBeep, {.volume = 0});
+  EXPECT_EQ(Peak(Listen(0.1f)), 0);
+}
+
 TEST_F(MixerTest, SourcesMayChangeWhileTheDeviceMixes) {
   std::atomic<int> blocks = 0;
   std::jthread device([&](std::stop_token stop) {

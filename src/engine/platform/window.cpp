@@ -40,7 +40,8 @@ void PassOverAbsentWayland() {
 }
 
 /// SDL unloads the graphics driver with the last window. Kept, it is quick to open again for the next screenshot, and
-/// a leak report can still tell that the memory it never frees is the driver's.
+/// a leak report can still tell that the memory it never frees is the driver's. Going through the libraries takes a
+/// millisecond, which a closing window can better spare than an opening one.
 void KeepLibrariesLoaded() {
   std::vector<std::string> names;
   dl_iterate_phdr(
@@ -76,8 +77,9 @@ class GlSurface {
                                    flags | SDL_WINDOW_OPENGL));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) Fail("Cannot open a window with OpenGL ES 3");
-    KeepLibrariesLoaded();
   }
+
+  ~GlSurface() { KeepLibrariesLoaded(); }
 
   SDL_Window* Handle() const { return window_.get(); }
 

@@ -10,12 +10,38 @@
 #include <sstream>
 
 namespace skyhook {
+namespace {
+
+/// A line of a file in block style that starts with anything else begins an entry of the root map.
+bool ContinuesAnEntry(char first) {
+  return first == ' ' || first == '\t' || first == '-' || first == '#' || first == '\r';
+}
+
+/// Whether the root map's entry `key` comes last in a file in block style.
+bool EndsWithEntry(std::string_view yaml, std::string_view key) {
+  const std::string start = fmt::format("{}:", key);
+  const size_t entry = yaml.starts_with(start) ? 0 : yaml.find("\n" + start);
+  if (entry == std::string_view::npos) return false;
+  for (size_t line = 0; line < entry; line = yaml.find('\n', line) + 1) {
+    // A root in flow style may spread its entries over lines that start anywhere.
+    if (yaml[line] == '{' || yaml[line] == '[') return false;
+  }
+  for (size_t end = yaml.find('\n', entry + 1); end != std::string_view::npos; end = yaml.find('\n', end + 1)) {
+    if (end + 1 < yaml.size() && yaml[end + 1] != '\n' && !ContinuesAnEntry(yaml[end + 1])) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 /// Builds `DataNode`s straight from the parser's events. Going through yaml-cpp's own tree first took half as long
 /// again, and the game reads hundreds of files before its first picture.
 class DataNodeBuilder : public YAML::EventHandler {
  public:
   explicit DataNodeBuilder(std::string fileName) : fileName_(std::make_shared<std::string>(std::move(fileName))) {}
+
+  /// The parser goes no further than this name of the root map's.
+  void StopAtRootEntry(std::string_view key) { lastRootKey_ = key; }
 
   /// The first document; an empty file gives a node with no value.
   DataNode Parse(const std::string& yaml) {
@@ -25,6 +51,8 @@ class DataNodeBuilder : public YAML::EventHandler {
       parser.HandleNextDocument(*this);
     } catch (const YAML::Exception& failure) {
       NodeAt(failure.mark).Fail(failure.msg);
+    } catch (const ReachedLastRootEntry&) {
+      root_ = std::move(open_.front().node);
     }
     return root_ ? std::move(*root_) : NodeAt(YAML::Mark::null_mark());
   }
@@ -32,6 +60,8 @@ class DataNodeBuilder : public YAML::EventHandler {
  private:
   /// Deeper than any data of the game; it keeps a broken file from taking the whole stack.
   static constexpr int kDeepestNesting = 100;
+
+  struct ReachedLastRootEntry {};
 
   /// A list or map whose end has not come yet.
   struct Open {
@@ -59,6 +89,7 @@ class DataNodeBuilder : public YAML::EventHandler {
 
   void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& value) override {
     if (AwaitsName()) {
+      if (open_.size() == 1 && !lastRootKey_.empty() && value == lastRootKey_) throw ReachedLastRootEntry();
       open_.back().key = value;
       open_.back().keyMark = mark;
       return;
@@ -132,6 +163,7 @@ class DataNodeBuilder : public YAML::EventHandler {
   }
 
   std::shared_ptr<const std::string> fileName_;
+  std::string lastRootKey_;
   std::vector<Open> open_;
   std::map<YAML::anchor_t, DataNode> anchors_;
   std::optional<DataNode> root_;
@@ -139,6 +171,14 @@ class DataNodeBuilder : public YAML::EventHandler {
 
 DataNode DataNode::Parse(const std::string& yaml, std::string fileName) {
   return DataNodeBuilder(std::move(fileName)).Parse(yaml);
+}
+
+DataNode DataNode::ParseWithout(const std::string& yaml, std::string fileName, std::string_view key) {
+  DataNodeBuilder builder(std::move(fileName));
+  if (EndsWithEntry(yaml, key)) builder.StopAtRootEntry(key);
+  DataNode root = builder.Parse(yaml);
+  if (root.IsMap()) std::erase_if(root.children_, [key](const DataNode& entry) { return entry.key_ == key; });
+  return root;
 }
 
 const std::string& DataNode::Text() const {

@@ -19,6 +19,10 @@ class DataNode {
  public:
   static DataNode Parse(const std::string& yaml, std::string fileName);
 
+  /// As `Parse`, less the root map's entry `key`. Where that entry ends a file in block style, as a tree's children
+  /// do, it is not parsed at all, and parsing is most of the time that a large tree takes to read.
+  static DataNode ParseWithout(const std::string& yaml, std::string fileName, std::string_view key);
+
   bool IsNull() const { return kind_ == Kind::Null; }
   bool IsScalar() const { return kind_ == Kind::Scalar; }
   bool IsList() const { return kind_ == Kind::List; }

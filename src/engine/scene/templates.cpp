@@ -35,7 +35,7 @@ Asset<Template> Template::FromFile(const ResourceFile& file) {
 
 Asset<Template> Template::RootFromFile(const ResourceFile& file) {
   auto loaded = std::make_shared<Template>();
-  loaded->holder_ = ReadTemplateRootAlone(file.ReadYaml(), file.Name());
+  loaded->holder_ = ReadTemplateTree(DataNode::ParseWithout(file.ReadBytes(), file.path, "children"), file.Name());
   return loaded;
 }
 

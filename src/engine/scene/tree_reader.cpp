@@ -25,8 +25,6 @@ Item* TakeFirst(std::vector<Item*>& items, Predicate matches) {
 /// Makes all objects and components first and reads the fields last, so that a reference may point anywhere.
 class TreeReader {
  public:
-  explicit TreeReader(bool withChildren = true) : withChildren_(withChildren) {}
-
   SceneObject& ReadObject(const DataNode& node, SceneObject& parent) {
     SceneObject& object = MakeObject(node, parent);
     Apply(node, object);
@@ -61,7 +59,7 @@ class TreeReader {
   void Apply(const DataNode& node, SceneObject& object) {
     for (const DataNode& entry : node.Entries()) ApplyProperty(entry, object);
     if (const DataNode* components = node.Find("components")) ApplyComponents(*components, object);
-    if (const DataNode* children = node.Find("children"); children && withChildren_) ApplyChildren(*children, object);
+    if (const DataNode* children = node.Find("children")) ApplyChildren(*children, object);
   }
 
   static void ApplyProperty(const DataNode& entry, SceneObject& object) {
@@ -111,17 +109,8 @@ class TreeReader {
     }
   }
 
-  bool withChildren_;
   std::vector<UnreadFields> unread_;
 };
-
-std::unique_ptr<SceneObject> ReadTemplate(const DataNode& object, const std::string& defaultName, TreeReader reader) {
-  std::unique_ptr<SceneObject> holder = Lifecycle::MakeRoot("");
-  SceneObject& root = reader.ReadObject(object, *holder);
-  if (!object.Find("name")) root.SetName(defaultName);
-  reader.ReadFields(root);
-  return holder;
-}
 
 }  // namespace
 
@@ -134,12 +123,12 @@ std::unique_ptr<SceneObject> ReadSceneTree(const DataNode& objects) {
 }
 
 std::unique_ptr<SceneObject> ReadTemplateTree(const DataNode& object, const std::string& defaultName) {
-  return ReadTemplate(object, defaultName, TreeReader());
-}
-
-std::unique_ptr<SceneObject> ReadTemplateRootAlone(const DataNode& object, const std::string& defaultName) {
-  constexpr bool kWithoutChildren = false;
-  return ReadTemplate(object, defaultName, TreeReader(kWithoutChildren));
+  std::unique_ptr<SceneObject> holder = Lifecycle::MakeRoot("");
+  TreeReader reader;
+  SceneObject& root = reader.ReadObject(object, *holder);
+  if (!object.Find("name")) root.SetName(defaultName);
+  reader.ReadFields(root);
+  return holder;
 }
 
 }  // namespace skyhook

@@ -12,7 +12,4 @@ namespace skyhook {
 std::unique_ptr<SceneObject> ReadSceneTree(const DataNode& objects);
 std::unique_ptr<SceneObject> ReadTemplateTree(const DataNode& object, const std::string& defaultName);
 
-/// The root of a template with its properties and components, but without its children.
-std::unique_ptr<SceneObject> ReadTemplateRootAlone(const DataNode& object, const std::string& defaultName);
-
 }  // namespace skyhook

@@ -140,6 +140,20 @@ TEST_F(DataFilesTest, ARootReadAloneLeavesItsChildrenAndTheirTemplatesUnreadAndI
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test/Absent")));
 }
 
+TEST(DataNodeTest, AnEntryIsLeftOutWhereverItStands) {
+  for (const char* yaml : {
+           "name: a\ntag: b\nchildren:\n- {name: c}\n- name: d\n  tag: e\n",
+           "# A tree.\nname: a\ntag: b\nchildren: [c]\n\n# Its end.\n",
+           "name: a\nchildren: [{name: c}]\ntag: b\n",
+           "{name: a,\nchildren: [c], tag: b}\n",
+       }) {
+    const DataNode tree = DataNode::ParseWithout(yaml, "tree", "children");
+    std::vector<std::string> keys;
+    for (const DataNode& entry : tree.Entries()) keys.push_back(entry.Key());
+    EXPECT_THAT(keys, ElementsAre("name", "tag")) << yaml;
+  }
+}
+
 TEST_F(DataFilesTest, AFolderLoadsInNameOrderAndAMissingResourceIsLoggedOnce) {
   AddData("Recipes/b.asset.yaml", "{type: Recipe, eggs: 2}");
   AddData("Recipes/a.asset.yaml", "{type: Recipe, eggs: 1}");

@@ -16,7 +16,7 @@ class Template : public Resource {
   static Asset<Template> FromFile(const ResourceFile& file);
 
   /// The root alone, with its properties and components: its children are not built, nor the templates that they
-  /// use loaded.
+  /// use loaded, and where they end the file they are not even parsed.
   static Asset<Template> RootFromFile(const ResourceFile& file);
 
   SceneObject& Root() const { return holder_->Child(0); }

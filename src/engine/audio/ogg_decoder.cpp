@@ -27,7 +27,7 @@ std::optional<float> OggVorbisSeconds(std::string_view bytes) {
   if (bytes.size() < kPageHeaderSize || !bytes.starts_with(kPageStart)) return std::nullopt;
   const size_t identification = kPageHeaderSize + static_cast<uint8_t>(bytes[kSegmentCountAt]);
   const size_t rateAt = identification + kIdentification.size() + kRateAfterIdentification;
-  if (bytes.substr(identification, kIdentification.size()) != kIdentification || rateAt + 4 > bytes.size()) {
+  if (rateAt + 4 > bytes.size() || bytes.substr(identification, kIdentification.size()) != kIdentification) {
     return std::nullopt;
   }
   const uint64_t rate = ReadNumber(bytes, rateAt, 4);

@@ -72,7 +72,8 @@ TEST_F(AudioSourceTest, MissingAndDamagedClipsAreLoggedAndSilent) {
   AddData("empty.ogg", "");
   AddData("text.ogg", "This is no sound.");
   AddData("cut.ogg", whole.substr(0, 200));
-  for (const char* path : {"missing", "empty", "text", "cut"}) {
+  AddData("short.ogg", whole.substr(0, 26) + '\xff' + whole.substr(27, 100));
+  for (const char* path : {"missing", "empty", "text", "cut", "short"}) {
     EXPECT_EQ(Resources::Load<AudioClip>(path), nullptr) << path;
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(path)));
   }

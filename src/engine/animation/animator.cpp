@@ -100,13 +100,13 @@ void Animator::Show(float blended) {
   for (Part& part : parts_) {
     SceneObject* const object = part.object.Get();
     if (!object) continue;
-    const PartPose pose = Lerp(part.blendFrom, state_->clip.PoseOf(part.track, stateTime_), blended);
-    // Most parts of a figure that stands are at rest, and stay as they were placed.
-    if (pose == part.pose) continue;
+    const PartPose target = state_->clip.PoseOf(part.track, stateTime_);
+    const PartPose pose = blended < 1 ? Lerp(part.blendFrom, target, blended) : target;
+    // Most parts of a figure that stands are at rest, and most that move only turn.
+    if (pose.position != part.pose.position) object->SetLocalPosition(part.restPosition + pose.position);
+    if (pose.rotation != part.pose.rotation) object->SetLocalRotation(part.restRotation * Euler(pose.rotation));
+    if (pose.scale != part.pose.scale) object->SetLocalScale(part.restScale * pose.scale);
     part.pose = pose;
-    object->SetLocalPosition(part.restPosition + pose.position);
-    object->SetLocalRotation(part.restRotation * Euler(pose.rotation));
-    object->SetLocalScale(part.restScale * pose.scale);
   }
 }
 

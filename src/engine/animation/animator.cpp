@@ -43,6 +43,9 @@ void Animator::OnStart() {
       if (track.part) AddPart(*track.part);
     }
   }
+  for (Renderer* renderer : Object().GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+    renderers_.emplace_back(*renderer);
+  }
   if (!machine_.states.empty()) Enter(machine_.states.front(), 0);
 }
 
@@ -58,7 +61,7 @@ void Animator::OnLateFrame() {
 
   stateTime_ += Clock::DeltaTime();
   const float blended = stateTime_ < blendSeconds_ ? stateTime_ / blendSeconds_ : 1;
-  Show(blended);
+  if (InSight()) Show(blended);
   speed_ = Lerp(blendFromSpeed_, state_->clip.forwardSpeed, blended);
   if (speed_ != 0) Object().Move(Object().Forward() * speed_ * Clock::DeltaTime());
 }
@@ -96,7 +99,14 @@ void Animator::Enter(const StateMachine::State& state, float blendSeconds) {
   Announce(Object(), state.name, &StateMachineBehaviour::OnStateEnter);
 }
 
+bool Animator::InSight() const {
+  if (!posed_ || renderers_.empty()) return true;
+  return std::ranges::any_of(renderers_,
+                             [](const Ref<Renderer>& renderer) { return renderer && renderer->InLastPicture(); });
+}
+
 void Animator::Show(float blended) {
+  posed_ = true;
   for (Part& part : parts_) {
     SceneObject* const object = part.object.Get();
     if (!object) continue;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 #include "engine/gui/frame_cache.h"
@@ -31,6 +33,14 @@ Rect BoundsOf(const Rect& rect, const GuiMatrix& matrix) {
     high = glm::max(high, matrix.Apply(corner));
   }
   return Between(low, high);
+}
+
+/// A rectangle mixed into `seed`. The caches below are asked a few dozen times a frame, and the standard hash of a
+/// float is a call into the library; adding 0 makes -0 hash as 0, which it equals.
+size_t HashOf(const Rect& rect, size_t seed) {
+  size_t hash = seed;
+  for (float edge : {rect.x, rect.y, rect.width, rect.height}) hash = hash * 31 + std::bit_cast<uint32_t>(edge + 0.0f);
+  return hash;
 }
 
 /// Pure red, green or blue glares on a dark ground and is hard to read, so text and edges get a little white mixed in.
@@ -104,13 +114,7 @@ class SlicedFaces {
   };
 
   struct Hash {
-    size_t operator()(const Key& key) const {
-      size_t hash = 0;
-      for (float edge : {key.rect.x, key.rect.y, key.rect.width, key.rect.height, key.border}) {
-        hash = hash * 31 + std::hash<float>{}(edge);
-      }
-      return hash;
-    }
+    size_t operator()(const Key& key) const { return HashOf(key.rect, std::bit_cast<uint32_t>(key.border + 0.0f)); }
   };
 
   FrameCache<Key, std::vector<OverlayQuad>, Hash> cache_;
@@ -169,11 +173,7 @@ class LaidOutTexts {
 
   struct Hash {
     size_t operator()(const Key& key) const {
-      size_t hash = std::hash<std::string>{}(key.text);
-      const auto mix = [&](auto value) { hash = hash * 31 + std::hash<decltype(value)>{}(value); };
-      mix(key.fontSize);
-      for (float edge : {key.rect.x, key.rect.y, key.rect.width, key.rect.height}) mix(edge);
-      return hash;
+      return HashOf(key.rect, std::hash<std::string>{}(key.text) * 31 + static_cast<size_t>(key.fontSize));
     }
   };
 

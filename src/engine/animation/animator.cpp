@@ -43,6 +43,9 @@ void Animator::OnStart() {
       if (track.part) AddPart(*track.part);
     }
   }
+  for (Renderer* renderer : Object().GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+    renderers_.emplace_back(*renderer);
+  }
   if (!machine_.states.empty()) Enter(machine_.states.front(), 0);
 }
 
@@ -58,7 +61,7 @@ void Animator::OnLateFrame() {
 
   stateTime_ += Clock::DeltaTime();
   const float blended = stateTime_ < blendSeconds_ ? stateTime_ / blendSeconds_ : 1;
-  Show(blended);
+  if (InSight()) Show(blended);
   speed_ = Lerp(blendFromSpeed_, state_->clip.forwardSpeed, blended);
   if (speed_ != 0) Object().Move(Object().Forward() * speed_ * Clock::DeltaTime());
 }
@@ -96,17 +99,24 @@ void Animator::Enter(const StateMachine::State& state, float blendSeconds) {
   Announce(Object(), state.name, &StateMachineBehaviour::OnStateEnter);
 }
 
+bool Animator::InSight() const {
+  if (!posed_ || renderers_.empty()) return true;
+  return std::ranges::any_of(renderers_,
+                             [](const Ref<Renderer>& renderer) { return renderer && renderer->InLastPicture(); });
+}
+
 void Animator::Show(float blended) {
+  posed_ = true;
   for (Part& part : parts_) {
     SceneObject* const object = part.object.Get();
     if (!object) continue;
-    const PartPose pose = Lerp(part.blendFrom, state_->clip.PoseOf(part.track, stateTime_), blended);
-    // Most parts of a figure that stands are at rest, and stay as they were placed.
-    if (pose == part.pose) continue;
+    const PartPose target = state_->clip.PoseOf(part.track, stateTime_);
+    const PartPose pose = blended < 1 ? Lerp(part.blendFrom, target, blended) : target;
+    // Most parts of a figure that stands are at rest, and most that move only turn.
+    if (pose.position != part.pose.position) object->SetLocalPosition(part.restPosition + pose.position);
+    if (pose.rotation != part.pose.rotation) object->SetLocalRotation(part.restRotation * Euler(pose.rotation));
+    if (pose.scale != part.pose.scale) object->SetLocalScale(part.restScale * pose.scale);
     part.pose = pose;
-    object->SetLocalPosition(part.restPosition + pose.position);
-    object->SetLocalRotation(part.restRotation * Euler(pose.rotation));
-    object->SetLocalScale(part.restScale * pose.scale);
   }
 }
 

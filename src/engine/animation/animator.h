@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/state_machine.h"
+#include "engine/graphics/renderer.h"
 #include "engine/scene/component.h"
 
 namespace skyhook {
@@ -51,10 +52,15 @@ class Animator : public Component {
   void Take(const StateMachine::Transition& transition);
   void Enter(const StateMachine::State& state, float blendSeconds);
   void Show(float blended);
+  bool InSight() const;
 
   StateMachine machine_;
   std::map<std::string, float, std::less<>> values_;
   std::vector<Part> parts_;
+  /// What shows the figure. A pose depends on nothing but the time in the state, so a figure out of sight is left as
+  /// it stands until it comes into sight again.
+  std::vector<Ref<Renderer>> renderers_;
+  bool posed_ = false;  ///< whether the figure was posed at all, as it is in its first frame wherever it stands
 
   const StateMachine::State* state_ = nullptr;
   std::vector<const StateMachine::Transition*> leaving_;  ///< the transitions out of the state, in their order

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <tuple>
 
+#include "engine/base/clock.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/camera_view.h"
 #include "engine/graphics/editor_drawing.h"
@@ -82,6 +83,7 @@ RenderPass CameraPass(const Camera& camera) {
     if (!renderer->IsRunning() || !camera.cullingMask.Contains(renderer->Object().GetLayer())) continue;
     const Bounds bounds = renderer->WorldBounds();
     if (!view.Sees(bounds)) continue;
+    renderer->NoteShown();
     const size_t first = pass.batches.size();
     renderer->AddBatches(view, pass.batches);
     for (RenderBatch& batch : std::span(pass.batches).subspan(first)) {
@@ -126,9 +128,13 @@ RenderPass OverlayPass() {
   return pass;
 }
 
+int64_t composedInFrame = -1;
+
 bool HasArea(const Camera& camera) { return camera.PixelRect().width > 0 && camera.PixelRect().height > 0; }
 
 }  // namespace
+
+int64_t Picture::LastFrame() { return composedInFrame; }
 
 void RenderBatch::AddSprite(Vec3 center, Vec3 halfWidth, Vec3 halfHeight, Color color) {
   for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
@@ -137,6 +143,7 @@ void RenderBatch::AddSprite(Vec3 center, Vec3 halfWidth, Vec3 halfHeight, Color 
 }
 
 Picture Picture::Compose() {
+  composedInFrame = Clock::FrameCount();
   Picture picture;
   picture.screen = Screen::Bounds();
   AddDaylight(picture);

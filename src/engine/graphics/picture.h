@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -72,6 +73,8 @@ struct RenderPass {
 struct Picture {
   /// The scenes, the editor drawings and the overlay as they are now.
   static Picture Compose();
+  /// The frame that the last picture was composed in, or -1.
+  static int64_t LastFrame();
 
   Rect screen;
   Vec3 towardsSun = kUp;

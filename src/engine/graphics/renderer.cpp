@@ -1,5 +1,8 @@
 #include "engine/graphics/renderer.h"
 
+#include "engine/base/clock.h"
+#include "engine/graphics/picture.h"
+
 namespace skyhook {
 
 void Renderer::Describe(Fields<Renderer>& fields) {
@@ -12,6 +15,14 @@ const Asset<Material>& Renderer::SharedMaterial(int slot) const {
   const Asset<Material>& material = slot == 0 ? material_ : moreMaterials_.at(slot - 1);
   return material ? material : Material::Default();
 }
+
+// The picture is made at the end of the frame, after everything has moved.
+bool Renderer::InLastPicture() const {
+  const int64_t lastFrame = Clock::FrameCount() - 1;
+  return Picture::LastFrame() < lastFrame || shownInFrame_ == lastFrame;
+}
+
+void Renderer::NoteShown() const { shownInFrame_ = Clock::FrameCount(); }
 
 void Renderer::SetSharedMaterial(Asset<Material> material, int slot) { Slot(slot) = std::move(material); }
 

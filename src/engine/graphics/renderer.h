@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/graphics/bounds.h"
@@ -28,6 +29,12 @@ class Renderer : public Listed<Renderer> {
   virtual Bounds WorldBounds() const = 0;
   virtual void AddBatches(const CameraView& view, std::vector<RenderBatch>& batches) const = 0;
 
+  /// Whether the last frame's picture showed it to any camera. Without a picture in the last frame, as when nothing is
+  /// drawn, it counts as shown.
+  bool InLastPicture() const;
+  /// Called by the picture for each camera that sees it.
+  void NoteShown() const;
+
  protected:
   explicit Renderer(Asset<Material> material) : material_(std::move(material)) {}
 
@@ -36,6 +43,7 @@ class Renderer : public Listed<Renderer> {
 
   Asset<Material> material_;
   std::vector<Asset<Material>> moreMaterials_;
+  mutable int64_t shownInFrame_ = -1;
 };
 
 }  // namespace skyhook

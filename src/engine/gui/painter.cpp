@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 #include "engine/gui/frame_cache.h"
@@ -33,6 +35,14 @@ Rect BoundsOf(const Rect& rect, const GuiMatrix& matrix) {
   return Between(low, high);
 }
 
+/// A rectangle mixed into `seed`. The caches below are asked a few dozen times a frame, and the standard hash of a
+/// float is a call into the library; adding 0 makes -0 hash as 0, which it equals.
+size_t HashOf(const Rect& rect, size_t seed) {
+  size_t hash = seed;
+  for (float edge : {rect.x, rect.y, rect.width, rect.height}) hash = hash * 31 + std::bit_cast<uint32_t>(edge + 0.0f);
+  return hash;
+}
+
 /// Pure red, green or blue glares on a dark ground and is hard to read, so text and edges get a little white mixed in.
 Color Softened(Color color) {
   const float floor = kWhiteInPureColors * std::max({color.r, color.g, color.b});
@@ -45,7 +55,17 @@ Color EdgeLight(Color glow, Color tint) {
   return Lerp(glow, kWhite, 2 * departureFromWhite) * Softened(tint);
 }
 
-void DrawSliced(const Painter& painter, const Rect& rect, const Asset<Texture>& picture, const GuiFace& face) {
+/// The quad that `Painter::DrawPicture` hands over.
+OverlayQuad QuadOf(const GuiMatrix& matrix, const Rect& rect, const Rect& part, Color color) {
+  OverlayQuad quad{.corners = CornersOf(rect), .uvs = CornersOf(part), .color = color};
+  for (Vec2& corner : quad.corners) corner = matrix.Apply(corner);
+  // Clamped, because a coordinate that rounding has pushed beyond 1 would make the picture repeat.
+  for (Vec2& uv : quad.uvs) uv = {Clamp01(uv.x), Clamp01(1 - uv.y)};
+  return quad;
+}
+
+/// A face cut into its nine slices, as they lie on the screen, in whatever colour.
+std::vector<OverlayQuad> Slices(const Painter& painter, const Rect& rect, Vec2 pictureSize, const GuiFace& face) {
   // The corners shrink where two of them would not fit side by side.
   const float cornerInside = std::max(face.border - face.overhang, 1.0f);
   const float scale =
@@ -54,27 +74,59 @@ void DrawSliced(const Painter& painter, const Rect& rect, const Asset<Texture>& 
   const Vec2 low = glm::round(rect.Position()) - face.overhang * scale;
   const Vec2 high = glm::round(rect.Position() + rect.Size()) + face.overhang * scale;
   const Vec2 corner = glm::min(Vec2(face.border * scale), (high - low) / 2.0f);
-  const Vec2 cut = face.border / picture->Size();
+  const Vec2 cut = face.border / pictureSize;
   const std::array<Vec2, 4> onScreen = {low, low + corner, high - corner, high};
   const std::array<Vec2, 4> inPicture = {Vec2(0), cut, 1.0f - cut, Vec2(1)};
 
+  std::vector<OverlayQuad> slices;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const auto slice = [&](const std::array<Vec2, 4>& lines) {
         return Between({lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y});
       };
-      painter.DrawPicture(slice(onScreen), picture, slice(inPicture));
+      const Rect part = slice(onScreen);
+      if (part.width != 0 && part.height != 0) slices.push_back(QuadOf(painter.matrix, part, slice(inPicture), kWhite));
     }
   }
+  return slices;
 }
 
-/// The quad that `Painter::DrawPicture` hands over.
-OverlayQuad QuadOf(const GuiMatrix& matrix, const Rect& rect, const Rect& part, Color color) {
-  OverlayQuad quad{.corners = CornersOf(rect), .uvs = CornersOf(part), .color = color};
-  for (Vec2& corner : quad.corners) corner = matrix.Apply(corner);
-  // Clamped, because a coordinate that rounding has pushed beyond 1 would make the picture repeat.
-  for (Vec2& uv : quad.uvs) uv = {Clamp01(uv.x), Clamp01(1 - uv.y)};
-  return quad;
+/// The GUI draws most of its faces frame after frame in the same place, and cutting one into slices is most of drawing
+/// it.
+class SlicedFaces {
+ public:
+  const std::vector<OverlayQuad>& Find(const Painter& painter, const Rect& rect, Vec2 pictureSize,
+                                       const GuiFace& face) {
+    return cache_.Find(Key{rect, pictureSize, face.border, face.overhang, painter.unit, painter.matrix},
+                       [&] { return Slices(painter, rect, pictureSize, face); });
+  }
+
+ private:
+  /// All that the slices depend on.
+  struct Key {
+    Rect rect;
+    Vec2 pictureSize;
+    float border;
+    float overhang;
+    float unit;
+    GuiMatrix matrix;
+    bool operator==(const Key&) const = default;
+  };
+
+  struct Hash {
+    size_t operator()(const Key& key) const { return HashOf(key.rect, std::bit_cast<uint32_t>(key.border + 0.0f)); }
+  };
+
+  FrameCache<Key, std::vector<OverlayQuad>, Hash> cache_;
+};
+
+void DrawSliced(const Painter& painter, const Rect& rect, const Asset<Texture>& picture, const GuiFace& face) {
+  static SlicedFaces sliced;
+  if (painter.tint.a <= 0) return;
+  for (OverlayQuad slice : sliced.Find(painter, rect, picture->Size(), face)) {
+    slice.color = painter.tint;
+    DrawList::AddQuad(painter.depth, slice, picture);
+  }
 }
 
 /// A glyph's quad as a text draws it, in whatever colour.
@@ -121,11 +173,7 @@ class LaidOutTexts {
 
   struct Hash {
     size_t operator()(const Key& key) const {
-      size_t hash = std::hash<std::string>{}(key.text);
-      const auto mix = [&](auto value) { hash = hash * 31 + std::hash<decltype(value)>{}(value); };
-      mix(key.fontSize);
-      for (float edge : {key.rect.x, key.rect.y, key.rect.width, key.rect.height}) mix(edge);
-      return hash;
+      return HashOf(key.rect, std::hash<std::string>{}(key.text) * 31 + static_cast<size_t>(key.fontSize));
     }
   };
 

@@ -52,7 +52,7 @@ void CamFollow::OnPhysicsStep() {
   if (ShakeTimer > 0 && ShakeTimerOriginal > 0) Shake();
 }
 
-Vec3 CamFollow::OffsetFrom(const SceneObject& ship) const {
+Vec3 CamFollow::OffsetFrom(const SceneObject& ship, bool anchored) const {
   if (disableTempOffset) return offset;
 
   const float speed = Length(ship.RequireComponent<Rigidbody>().Velocity());
@@ -62,14 +62,15 @@ Vec3 CamFollow::OffsetFrom(const SceneObject& ship) const {
   } else {
     wanted /= 1 + kLandedZoomPerSecond * timeYouveBeenLanded;
   }
-  return SETTINGS::EnableCameraAnchor() ? wanted : Vec3(0, 0, wanted.z);
+  return anchored ? wanted : Vec3(0, 0, wanted.z);
 }
 
 void CamFollow::Follow(const SceneObject& ship) {
-  const Vec3 place = ship.Position() + OffsetFrom(ship);
+  const bool anchored = SETTINGS::EnableCameraAnchor();
+  const Vec3 place = ship.Position() + OffsetFrom(ship, anchored);
   Object().SetPosition(Lerp(Object().Position(), place, snappiness) + LookAway::LookAwayOffset);
 
-  if (SETTINGS::EnableCameraAnchor()) {
+  if (anchored) {
     Object().SetLocalRotation(Rotation);
   } else {
     rollAngle_ = LerpAngle(rollAngle_, ship.EulerAngles().z, kRollSnappiness * Clock::DeltaTime());

@@ -37,7 +37,7 @@ class CamFollow : public CamControllerGeneric {
   void OnFrame() override;
   void OnPhysicsStep() override;
 
-  Vec3 OffsetFrom(const SceneObject& ship) const;
+  Vec3 OffsetFrom(const SceneObject& ship, bool anchored) const;
   void Follow(const SceneObject& ship);
   void Shake();
 

@@ -1,5 +1,7 @@
 #include "rescue/mission/rescuee_overall_goal_controller.h"
 
+#include <cmath>
+
 #include "engine/base/clock.h"
 #include "framework/gui/mr.h"
 #include "framework/gui/our_styles.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int kTextSize = 12;
 constexpr float kPulseRadiansPerSecond = 5;
+constexpr float kShownTimeSteps = 10;  ///< per second: the clock shows tenths
 
 /// Both black and white stand out on it.
 constexpr Color kUrgentPlate = Color::FromHex(0xE8741A);
@@ -38,7 +41,9 @@ void RescueeOverallGoalController::OnFrame() {
 }
 
 void RescueeOverallGoalController::OnGui() {
-  DrawText(TimeRect(), timeText_.Of(STATE::MissionElapsedTime), kCyan);
+  // Rounded as it is shown, so that its text is made anew only when the tenths change.
+  const float shownTime = std::round(STATE::MissionElapsedTime * kShownTimeSteps) / kShownTimeSteps;
+  DrawText(TimeRect(), timeText_.Of(shownTime), kCyan);
   if (!STATE::YouAreDead()) DrawGoal();
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/strings.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/picture.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "support/game_test.h"
@@ -104,6 +106,43 @@ TEST_F(AnimatorTest, ACopyMovesItsOwnPartsAndAPauseStopsIt) {
   RunSeconds(0.5f);
   EXPECT_THAT(copy.FindChild("Leg")->LocalPosition(), IsNear({0, 1, -1}));
   EXPECT_THAT(Part("Leg").LocalPosition(), IsNear({0, 1, 0}));
+}
+
+TEST_F(AnimatorTest, AFigureOutOfTheLastPictureStandsStillUntilItComesBackIntoIt) {
+  OpenScene(R"(
+- {name: Eye, position: [0, 0, -20], components: [Camera]}
+- name: Figure
+  children: [{name: Leg, components: [MeshRenderer: {mesh: Quad}]}]
+  components:
+    - Animator:
+        machine:
+          states: [{name: Walk, seconds: 2, tracks: [{part: ./Leg, position: [[0, 0, 0], [0, 5, 0]]}]}]
+)");
+  SceneObject& leg = *FindComponent<Animator>()->Object().FindChild("Leg");
+  SceneObject& eye = FindComponent<Camera>()->Object();
+  const auto runPictured = [this](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      RunFrames(1);
+      Picture::Compose();
+    }
+  };
+
+  // Drawn or not drawn at all, the figure moves.
+  RunFrames(20);
+  const float undrawn = leg.LocalPosition().y;
+  EXPECT_GT(undrawn, 0);
+  runPictured(20);
+  EXPECT_GT(leg.LocalPosition().y, undrawn);
+
+  eye.SetRotation(Euler(0, 180, 0));
+  runPictured(2);
+  const float outOfSight = leg.LocalPosition().y;
+  runPictured(20);
+  EXPECT_EQ(leg.LocalPosition().y, outOfSight);
+
+  eye.SetRotation(kNoRotation);
+  runPictured(2);
+  EXPECT_GT(leg.LocalPosition().y, outOfSight);
 }
 
 TEST_F(AnimatorTest, MistakesAreReported) {

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/files.h"
 #include "support/game_test.h"
 
 namespace skyhook {
@@ -113,6 +114,14 @@ TEST_F(MixerTest, ASourceThatGoesFadesOutWithoutAClick) {
   RunFrames();
   std::ranges::copy(Listen(0.01f), std::back_inserter(heard));
   EXPECT_LE(LargestStep(heard), steadyStep * 1.1f);
+  EXPECT_EQ(Peak(Listen(0.1f)), 0);
+}
+
+TEST_F(MixerTest, AClipWhoseFileHasGoneIsSilent) {
+  AddData("Sounds/copy.ogg", ReadFile(Resources::Load<AudioClip>(kBeep)->File()).value());
+  const Asset<AudioClip> clip = Resources::Load<AudioClip>("Sounds/copy");
+  std::filesystem::remove(clip->File());
+  Play("Sounds/copy");
   EXPECT_EQ(Peak(Listen(0.1f)), 0);
 }
 

@@ -6,8 +6,6 @@
 #include <bit>
 #include <stdexcept>
 
-#include "engine/graphics/gl/shader.h"
-
 namespace skyhook {
 namespace {
 
@@ -51,29 +49,34 @@ glm::ivec2 Halve(std::span<Pixel> pixels, glm::ivec2 size) {
   return half;
 }
 
+/// The `i`th entry of one of a mesh's lists, which may be empty.
+template <class T>
+T EntryOr(const std::vector<T>& list, size_t i, const T& fallback) {
+  return list.empty() ? fallback : list.at(i);
+}
+
 }  // namespace
 
-GlGeometry::GlGeometry() {
+GlGeometry::GlGeometry(void (*describeVertices)()) {
   glGenVertexArrays(1, &array_);
   glGenBuffers(1, &vertices_);
   glGenBuffers(1, &indices_);
   glBindVertexArray(array_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-  Shader::DescribeVertices();
+  describeVertices();
 }
 
-GlGeometry::GlGeometry(const Mesh& mesh) : GlGeometry() {
-  std::vector<Vertex> vertices(mesh.positions.size());
-  const auto fill = [&](auto field, const auto& values) {
-    for (size_t i = 0; i < values.size(); ++i) vertices.at(i).*field = values[i];
-  };
-  fill(&Vertex::position, mesh.positions);
-  fill(&Vertex::uv, mesh.uvs);
-  fill(&Vertex::color, mesh.colors);
-  fill(&Vertex::normal, mesh.normals);
-  fill(&Vertex::glow, mesh.glows);
-  SetVertices(vertices, GL_STATIC_DRAW);
+GlGeometry::GlGeometry(const Mesh& mesh) : GlGeometry(Shader::DescribePackedVertices) {
+  const Vertex plain;
+  std::vector<PackedVertex> vertices;
+  vertices.reserve(mesh.positions.size());
+  for (size_t i = 0; i < mesh.positions.size(); ++i) {
+    vertices.emplace_back(Vertex{mesh.positions[i], EntryOr(mesh.uvs, i, plain.uv),
+                                 EntryOr(mesh.colors, i, plain.color), EntryOr(mesh.normals, i, plain.normal),
+                                 EntryOr(mesh.glows, i, plain.glow)});
+  }
+  SetVertices(std::as_bytes(std::span(vertices)), GL_STATIC_DRAW);
   SetIndices(mesh.indices);
 }
 
@@ -96,11 +99,11 @@ void GlGeometry::DrawQuads(std::span<const Vertex> corners) {
     for (int i = 0; i < indexedCorners_; i += 4) indices.insert(indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
     SetIndices(indices);
   }
-  SetVertices(corners, GL_STREAM_DRAW);
+  SetVertices(std::as_bytes(corners), GL_STREAM_DRAW);
   DrawTriangles(0, count / 4 * 6);
 }
 
-void GlGeometry::SetVertices(std::span<const Vertex> vertices, GLenum usage) {
+void GlGeometry::SetVertices(std::span<const std::byte> vertices, GLenum usage) {
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), usage);
 }

@@ -4,10 +4,15 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace skyhook {
 namespace {
+
+/// Indices that fit in two bytes are stored in two: all but the largest meshes take half the room for them.
+constexpr int kLargestShortIndex = std::numeric_limits<std::uint16_t>::max();
 
 /// With alpha multiplied in, the colour of clear pixels cannot bleed into an edge when the picture is filtered.
 std::vector<Pixel> Premultiplied(std::vector<Pixel> pixels) {
@@ -88,7 +93,9 @@ GlGeometry::~GlGeometry() {
 
 void GlGeometry::DrawTriangles(int firstIndex, int indexCount) const {
   glBindVertexArray(array_);
-  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(firstIndex * sizeof(int)));
+  const size_t indexBytes = shortIndices_ ? sizeof(std::uint16_t) : sizeof(int);
+  glDrawElements(GL_TRIANGLES, indexCount, shortIndices_ ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(firstIndex * indexBytes));
 }
 
 void GlGeometry::DrawQuads(std::span<const Vertex> corners) {
@@ -110,7 +117,16 @@ void GlGeometry::SetVertices(std::span<const std::byte> vertices, GLenum usage) 
 
 void GlGeometry::SetIndices(std::span<const int> indices) {
   glBindVertexArray(array_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STATIC_DRAW);
+  shortIndices_ = std::ranges::all_of(indices, [](int index) { return index <= kLargestShortIndex; });
+  const auto upload = [](std::span<const std::byte> bytes) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STATIC_DRAW);
+  };
+  if (shortIndices_) {
+    const std::vector<std::uint16_t> shortened(indices.begin(), indices.end());
+    upload(std::as_bytes(std::span(shortened)));
+  } else {
+    upload(std::as_bytes(indices));
+  }
 }
 
 void GlTexture::Bind(const Texture& texture, TextureWrap wrap, TextureFilter filter, bool shrunk) {

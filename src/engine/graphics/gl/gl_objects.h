@@ -47,6 +47,7 @@ class GlGeometry : GlObject {
   GLuint vertices_ = 0;
   GLuint indices_ = 0;
   int indexedCorners_ = 0;
+  bool shortIndices_ = false;
 };
 
 class GlTexture : GlObject {

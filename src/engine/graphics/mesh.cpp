@@ -1,6 +1,7 @@
 #include "engine/graphics/mesh.h"
 
 #include <algorithm>
+#include <glm/gtc/packing.hpp>
 #include <stdexcept>
 
 #include "engine/graphics/model/model.h"
@@ -16,6 +17,13 @@ void Normalize(std::vector<Vec3>& normals) {
 }
 
 }  // namespace
+
+HalfColor::HalfColor(const Color& color) : halves_(glm::packHalf4x16({color.r, color.g, color.b, color.a})) {}
+
+HalfColor::operator Color() const {
+  const Vec4 color = glm::unpackHalf4x16(halves_);
+  return {color.r, color.g, color.b, color.a};
+}
 
 Asset<Mesh> Mesh::FromFile(const ResourceFile& file) { return BuildModel(file.ReadYaml()); }
 

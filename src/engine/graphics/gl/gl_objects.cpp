@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 namespace skyhook {
 namespace {
@@ -56,7 +57,7 @@ glm::ivec2 Halve(std::span<Pixel> pixels, glm::ivec2 size) {
 
 /// The `i`th entry of one of a mesh's lists, which may be empty.
 template <class T>
-T EntryOr(const std::vector<T>& list, size_t i, const T& fallback) {
+T EntryOr(const std::vector<T>& list, size_t i, const std::type_identity_t<T>& fallback) {
   return list.empty() ? fallback : list.at(i);
 }
 

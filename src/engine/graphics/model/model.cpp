@@ -118,7 +118,7 @@ Mesh MakePiece(const DataNode& shape, const ModelPart& part) {
   const Color tint = part.finish.color * Color{part.finish.shade, part.finish.shade, part.finish.shade};
   piece.colors.resize(piece.positions.size(), kWhite);
   piece.glows.resize(piece.positions.size(), 0);
-  for (Color& color : piece.colors) color = color * tint;
+  for (HalfColor& color : piece.colors) color = Color(color) * tint;
   for (float& glow : piece.glows) glow = std::max(glow, part.finish.glow);
   return piece;
 }
@@ -136,7 +136,9 @@ Mesh Assemble(const DataNode& parts, const PartFinish& inherited) {
 }  // namespace
 
 Asset<Mesh> BuildModel(const DataNode& parts) {
-  const Mesh assembled = Assemble(parts, PartFinish{});
+  Mesh assembled = Assemble(parts, PartFinish{});
+  // Most models shine nowhere, and a mesh may leave out a list that would hold only its default.
+  if (std::ranges::all_of(assembled.glows, [](float glow) { return glow == 0; })) assembled.glows.clear();
   // A copy has none of the spare room that its lists grew.
   return std::make_shared<Mesh>(assembled);
 }

@@ -30,7 +30,11 @@ class Mesh : public Resource {
   static Asset<Mesh> FromFile(const ResourceFile& file);
 
   /// Gives each vertex the mean normal of the triangles that use it.
-  void RecalculateNormals();
+  void RecalculateNormals() { normals = TriangleNormals(); }
+  /// For each vertex, the mean normal of the triangles that use it.
+  std::vector<Vec3> TriangleNormals() const;
+  /// The normals, or where the mesh leaves them out, those of its triangles.
+  std::vector<Vec3> Normals() const { return normals.empty() ? TriangleNormals() : normals; }
   /// Multiplies every position by `factor` and keeps the normals true.
   void Scale(Vec3 factor);
   Bounds CalculateBounds() const;
@@ -40,6 +44,8 @@ class Mesh : public Resource {
   std::vector<Vec3> positions;
   /// Three for each triangle.
   std::vector<int> indices;
+  /// Empty where each vertex takes the mean normal of the triangles that use it, as flat faces with vertices of their
+  /// own do.
   std::vector<Vec3> normals;
   std::vector<Vec2> uvs;
   /// Multiplied with the material's colour.

@@ -25,9 +25,7 @@ float Volume(const Mesh& mesh) {
 }
 
 bool NormalsAgreeWithWinding(const Mesh& mesh) {
-  Mesh wound = mesh;
-  wound.RecalculateNormals();
-  return std::ranges::equal(mesh.normals, wound.normals,
+  return std::ranges::equal(mesh.Normals(), mesh.TriangleNormals(),
                             [](Vec3 given, Vec3 found) { return found == kZero || Dot(given, found) > 0.99f; });
 }
 
@@ -73,7 +71,8 @@ TEST_F(ModelTest, AFrontPartKeepsOnlyTheFacesThatLookTowardsTheCamera) {
   EXPECT_EQ(front->indices.size() * 2, whole->indices.size());
   // What counts is where a face looks once it is placed.
   const Asset<Mesh> turned = Build("{sphere: [4, 1, 2], sides: 6, front: true, turn: [60, 0, 0]}");
-  EXPECT_TRUE(std::ranges::all_of(turned->indices, [&](int corner) { return turned->normals[corner].z < 0; }));
+  const std::vector<Vec3> normals = turned->Normals();
+  EXPECT_TRUE(std::ranges::all_of(turned->indices, [&](int corner) { return normals[corner].z < 0; }));
   EXPECT_THAT(front->CalculateBounds().min.z, testing::FloatEq(whole->CalculateBounds().min.z));
   // The sides of a box are seen whenever it is off to one side.
   EXPECT_EQ(Build("{box: 1, front: true}")->indices.size(), 5 * 6u);

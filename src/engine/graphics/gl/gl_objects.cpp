@@ -75,11 +75,12 @@ GlGeometry::GlGeometry(void (*describeVertices)()) {
 
 GlGeometry::GlGeometry(const Mesh& mesh) : GlGeometry(Shader::DescribePackedVertices) {
   const Vertex plain;
+  const std::vector<Vec3> normals = mesh.Normals();
   std::vector<PackedVertex> vertices;
   vertices.reserve(mesh.positions.size());
   for (size_t i = 0; i < mesh.positions.size(); ++i) {
     vertices.emplace_back(Vertex{mesh.positions[i], EntryOr(mesh.uvs, i, plain.uv),
-                                 EntryOr(mesh.colors, i, plain.color), EntryOr(mesh.normals, i, plain.normal),
+                                 EntryOr(mesh.colors, i, plain.color), normals.at(i),
                                  EntryOr(mesh.glows, i, plain.glow)});
   }
   SetVertices(std::as_bytes(std::span(vertices)), GL_STATIC_DRAW);

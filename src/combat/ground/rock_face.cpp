@@ -40,7 +40,7 @@ Asset<Mesh> RockFace::Build(const std::vector<Rib>& ribs, const Look& look, Rand
       face.AddFacet(rising ? right[row - 1] : left[row - 1], right[row], left[row], plain);
     }
   }
-  face.mesh_->RecalculateNormals();
+  // Each facet has corners of its own, so the mesh leaves its normals to its triangles.
   return face.mesh_;
 }
 

@@ -20,7 +20,7 @@ TEST_F(ContentTest, EverySoundDecodes) {
   for (const std::string& file : Resources::Files("")) {
     if (!file.ends_with(AudioClip::kEnding)) continue;
     const Asset<AudioClip> clip = Resources::Find<AudioClip>(file.substr(0, file.size() - AudioClip::kEnding.size()));
-    EXPECT_TRUE(clip && OggDecoder(clip->OggBytes()).IsOpen()) << file;
+    EXPECT_TRUE(clip && OggDecoder(clip->File()).IsOpen()) << file;
   }
 }
 

@@ -10,6 +10,9 @@ constexpr float kRelief = 0.45f;
 /// A facet is lighter or darker by up to this share.
 constexpr float kSpeckle = 0.07f;
 
+/// Each row between two ribs is two facets of three corners.
+constexpr size_t kCornersPerRow = 6;
+
 }  // namespace
 
 Asset<Mesh> RockFace::Build(const std::vector<Rib>& ribs, const Look& look, RandomGenerator& random) {
@@ -19,6 +22,13 @@ Asset<Mesh> RockFace::Build(const std::vector<Rib>& ribs, const Look& look, Rand
     const bool closesLoop = !columns.empty() && rib.start == ribs.front().start;
     columns.push_back(closesLoop ? columns.front() : face.CornersOf(rib));
   }
+  // Room for all at once: the lists would grow a dozen times, and keep the spare room for the whole level.
+  size_t corners = 0;
+  for (size_t column = 1; column < columns.size(); ++column)
+    corners += kCornersPerRow * (columns[column - 1].size() - 1);
+  face.mesh_->positions.reserve(corners);
+  face.mesh_->indices.reserve(corners);
+  face.mesh_->colors.reserve(corners);
   for (size_t column = 1; column < columns.size(); ++column) {
     const std::vector<Corner>& left = columns[column - 1];
     const std::vector<Corner>& right = columns[column];
@@ -30,7 +40,7 @@ Asset<Mesh> RockFace::Build(const std::vector<Rib>& ribs, const Look& look, Rand
       face.AddFacet(rising ? right[row - 1] : left[row - 1], right[row], left[row], plain);
     }
   }
-  face.mesh_->RecalculateNormals();
+  // Each facet has corners of its own, so the mesh leaves its normals to its triangles.
   return face.mesh_;
 }
 

@@ -8,9 +8,9 @@ namespace skyhook {
 
 Asset<AudioClip> AudioClip::FromFile(const ResourceFile& file) {
   Asset<AudioClip> clip = std::make_shared<AudioClip>();
-  clip->oggBytes_ = file.ReadBytes();
+  clip->file_ = file.location;
   // Setting a decoder up only to learn the length took most of a clip's loading, and a level loads several.
-  const std::optional<float> length = OggVorbisSeconds(clip->oggBytes_);
+  const std::optional<float> length = OggVorbisSeconds(file.ReadBytes());
   if (!length) throw DataError(file.path + ": not an Ogg Vorbis sound");
   clip->length_ = *length;
   return clip;

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <string>
+#include <filesystem>
 #include <string_view>
 
 #include "engine/resources/resources.h"
 
 namespace skyhook {
 
-/// A sound or a piece of music. It stays compressed and is decoded while it plays, so loading one takes no time to
-/// speak of. A missing or broken clip loads as null, which every player takes as silence.
+/// A sound or a piece of music. It stays compressed in its file and is decoded from there while it plays, so loading
+/// one takes no time to speak of and a clip takes no room in memory. A missing or broken clip loads as null, which
+/// every player takes as silence.
 class AudioClip : public Resource {
  public:
   static constexpr std::string_view kEnding = ".ogg";
@@ -16,10 +17,10 @@ class AudioClip : public Resource {
 
   /// In seconds, at pitch 1.
   float Length() const { return length_; }
-  std::string_view OggBytes() const { return oggBytes_; }
+  const std::filesystem::path& File() const { return file_; }
 
  private:
-  std::string oggBytes_;
+  std::filesystem::path file_;
   float length_ = 0;
 };
 

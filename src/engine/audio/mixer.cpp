@@ -15,15 +15,15 @@ constexpr float kGlideSeconds = 0.005f;
 /// One clip on its way through the mixer, resampled by interpolating between neighbouring frames.
 class Mixer::Voice {
  public:
+  /// A clip whose file has gone or changed since it was loaded, or that looked whole but proves undecodable, is silent.
   Voice(Asset<AudioClip> clip, const Playback& playback)
-      : clip_(std::move(clip)), decoder_(clip_->OggBytes()), playback_(playback), exhausted_(!decoder_.IsOpen()) {}
+      : clip_(std::move(clip)), decoder_(clip_->File()), playback_(playback), exhausted_(!decoder_.IsOpen()) {}
 
   void Change(const Playback& playback) { playback_ = playback; }
   void Stop() { stopping_ = true; }
   bool HasEnded() const { return exhausted_ || (stopping_ && gain_.value_or(0) == 0); }
 
   void AddTo(std::span<float> samples, float masterVolume) {
-    // A clip that looked whole when it was loaded may still prove undecodable.
     if (exhausted_) return;
     const float targetGain = stopping_ ? 0 : playback_.volume * masterVolume;
     float gain = gain_.value_or(targetGain);

@@ -37,10 +37,8 @@ std::optional<float> OggVorbisSeconds(std::string_view bytes) {
   return static_cast<float>(static_cast<double>(frames) / static_cast<double>(rate));
 }
 
-OggDecoder::OggDecoder(std::string_view bytes)
-    : stream_(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                     static_cast<int>(bytes.size()), nullptr, nullptr),
-              stb_vorbis_close),
+OggDecoder::OggDecoder(const std::filesystem::path& file)
+    : stream_(stb_vorbis_open_filename(file.c_str(), nullptr, nullptr), stb_vorbis_close),
       mono_(stream_ && stb_vorbis_get_info(stream_.get()).channels == 1) {}
 
 int OggDecoder::SampleRate() const { return static_cast<int>(stb_vorbis_get_info(stream_.get()).sample_rate); }

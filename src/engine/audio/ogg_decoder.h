@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -15,12 +16,12 @@ namespace skyhook {
 /// the setting up that decoding needs. Null when the bytes do not look like Ogg Vorbis or hold no sound.
 std::optional<float> OggVorbisSeconds(std::string_view bytes);
 
-/// Reads Ogg Vorbis from memory, frame by frame. The bytes have to outlive it.
+/// Reads an Ogg Vorbis file, frame by frame.
 class OggDecoder {
  public:
-  explicit OggDecoder(std::string_view bytes);
+  explicit OggDecoder(const std::filesystem::path& file);
 
-  /// False when the bytes are not Ogg Vorbis; nothing else may be called then.
+  /// False when the file cannot be read or is not Ogg Vorbis; nothing else may be called then.
   bool IsOpen() const { return stream_ != nullptr; }
 
   int SampleRate() const;

@@ -1,6 +1,7 @@
 #include "engine/graphics/mesh.h"
 
 #include <algorithm>
+#include <glm/gtc/packing.hpp>
 #include <stdexcept>
 
 #include "engine/graphics/model/model.h"
@@ -17,17 +18,25 @@ void Normalize(std::vector<Vec3>& normals) {
 
 }  // namespace
 
+HalfColor::HalfColor(const Color& color) : halves_(glm::packHalf4x16({color.r, color.g, color.b, color.a})) {}
+
+HalfColor::operator Color() const {
+  const Vec4 color = glm::unpackHalf4x16(halves_);
+  return {color.r, color.g, color.b, color.a};
+}
+
 Asset<Mesh> Mesh::FromFile(const ResourceFile& file) { return BuildModel(file.ReadYaml()); }
 
-void Mesh::RecalculateNormals() {
+std::vector<Vec3> Mesh::TriangleNormals() const {
   Validate();
-  normals.assign(positions.size(), Vec3(0));
+  std::vector<Vec3> sums(positions.size(), Vec3(0));
   for (size_t i = 0; i < indices.size(); i += 3) {
     const Vec3 first = positions[indices[i]];
     const Vec3 normal = glm::cross(positions[indices[i + 1]] - first, positions[indices[i + 2]] - first);
-    for (size_t corner = i; corner < i + 3; ++corner) normals[indices[corner]] += normal;
+    for (size_t corner = i; corner < i + 3; ++corner) sums[indices[corner]] += normal;
   }
-  Normalize(normals);
+  Normalize(sums);
+  return sums;
 }
 
 void Mesh::Scale(Vec3 factor) {

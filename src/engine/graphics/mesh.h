@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -8,6 +9,17 @@
 #include "engine/resources/fields.h"
 
 namespace skyhook {
+
+/// A colour in half floats, as a mesh keeps one for each vertex: a quarter of the room of a `Color`, and a colour
+/// brighter than white still fits. It reads and writes as a `Color`.
+class HalfColor {
+ public:
+  HalfColor(const Color& color);
+  operator Color() const;
+
+ private:
+  std::uint64_t halves_;
+};
 
 /// Triangles over a list of vertices. Front faces wind clockwise. Every list but `positions` and `indices` may be
 /// empty; otherwise it has one entry for each position. Once a renderer has a mesh, change it only through
@@ -18,7 +30,11 @@ class Mesh : public Resource {
   static Asset<Mesh> FromFile(const ResourceFile& file);
 
   /// Gives each vertex the mean normal of the triangles that use it.
-  void RecalculateNormals();
+  void RecalculateNormals() { normals = TriangleNormals(); }
+  /// For each vertex, the mean normal of the triangles that use it.
+  std::vector<Vec3> TriangleNormals() const;
+  /// The normals, or where the mesh leaves them out, those of its triangles.
+  std::vector<Vec3> Normals() const { return normals.empty() ? TriangleNormals() : normals; }
   /// Multiplies every position by `factor` and keeps the normals true.
   void Scale(Vec3 factor);
   Bounds CalculateBounds() const;
@@ -28,10 +44,12 @@ class Mesh : public Resource {
   std::vector<Vec3> positions;
   /// Three for each triangle.
   std::vector<int> indices;
+  /// Empty where each vertex takes the mean normal of the triangles that use it, as flat faces with vertices of their
+  /// own do.
   std::vector<Vec3> normals;
   std::vector<Vec2> uvs;
   /// Multiplied with the material's colour.
-  std::vector<Color> colors;
+  std::vector<HalfColor> colors;
   /// 0 where a vertex takes the scene's light, 1 where it shines by itself.
   std::vector<float> glows;
   /// For a mesh with several materials: the place in `indices` where the second, third ... material takes over.

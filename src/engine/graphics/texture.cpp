@@ -25,16 +25,13 @@ std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(ch
 
 int Wrapped(int index, int count) { return (index % count + count) % count; }
 
-const stbi_uc* Bytes(const std::string& png) { return reinterpret_cast<const stbi_uc*>(png.data()); }
-
-/// Bottom row first; none when the picture is damaged.
-std::vector<Pixel> Decode(const std::string& png) {
+/// Bottom row first; none when the picture is damaged or is no longer of the `size` that it was.
+std::vector<Pixel> Decode(const std::filesystem::path& png, glm::ivec2 size) {
   int width = 0;
   int height = 0;
   const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> bytes(
-      stbi_load_from_memory(Bytes(png), static_cast<int>(png.size()), &width, &height, nullptr, kChannels),
-      &stbi_image_free);
-  if (!bytes) return {};
+      stbi_load(png.c_str(), &width, &height, nullptr, kChannels), &stbi_image_free);
+  if (!bytes || glm::ivec2(width, height) != size) return {};
 
   const size_t count = static_cast<size_t>(width) * height;
   const auto* topRow = reinterpret_cast<const Pixel*>(bytes.get());
@@ -55,13 +52,13 @@ Texture::Texture(int width, int height, Pixel fill) : width_(width), height_(hei
   pixels_.assign(static_cast<size_t>(width) * height, fill);
 }
 
-Texture::Texture(std::string png) : png_(std::move(png)) {
-  if (!stbi_info_from_memory(Bytes(png_), static_cast<int>(png_.size()), &width_, &height_, nullptr)) {
+Texture::Texture(std::filesystem::path png) : png_(std::move(png)) {
+  if (!stbi_info(png_.c_str(), &width_, &height_, nullptr)) {
     throw std::invalid_argument("not a readable picture");
   }
 }
 
-Asset<Texture> Texture::FromFile(const ResourceFile& file) { return std::make_shared<Texture>(file.ReadBytes()); }
+Asset<Texture> Texture::FromFile(const ResourceFile& file) { return std::make_shared<Texture>(file.location); }
 
 Asset<Texture> Texture::Fallback() {
   if (Asset<Texture> picture = Resources::Find<Texture>("Textures/missing")) return picture;
@@ -95,7 +92,7 @@ Color Texture::GetPixelBilinear(float u, float v) const {
 
 std::vector<Pixel> Texture::CopyOfPixels() const {
   if (!pixels_.empty()) return pixels_;
-  if (std::vector<Pixel> pixels = Decode(png_); !pixels.empty()) return pixels;
+  if (std::vector<Pixel> pixels = Decode(png_, {width_, height_}); !pixels.empty()) return pixels;
   Log::Error("The picture {} is damaged", Name());
   return std::vector(static_cast<size_t>(width_) * height_, Pixel::From(kMagenta));
 }

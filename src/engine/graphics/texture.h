@@ -31,7 +31,8 @@ struct PixelBlock {
 };
 
 /// A picture in memory, loaded from a PNG or made at run time. Row 0 is the bottom row, as v = 0 is the bottom edge.
-/// A PNG stays packed until its pixels are asked for, so most pictures take up room on the graphics card alone.
+/// A PNG stays packed in its file until its pixels are asked for, so most pictures take up room on the graphics card
+/// alone.
 class Texture : public Resource {
  public:
   static constexpr std::string_view kEnding = ".png";
@@ -40,8 +41,9 @@ class Texture : public Resource {
   static Asset<Texture> Fallback();
 
   Texture(int width, int height, Pixel fill = {});
-  /// Throws when the bytes do not begin as a PNG does. Damage further in is logged when it is come upon.
-  explicit Texture(std::string png);
+  /// Throws when the file cannot be read or does not begin as a PNG does. Damage further in is logged when it is come
+  /// upon.
+  explicit Texture(std::filesystem::path png);
 
   /// Throws when the file cannot be written.
   void WritePng(const std::filesystem::path& file) const;
@@ -74,7 +76,9 @@ class Texture : public Resource {
 
   int width_ = 0;
   int height_ = 0;
-  std::string png_;
+  /// The PNG of a picture that was loaded: it is read again whenever the picture is unpacked, so that a packed picture
+  /// takes no room in memory.
+  std::filesystem::path png_;
   /// Empty while the picture is packed.
   mutable std::vector<Pixel> pixels_;
   unsigned revision_ = 0;

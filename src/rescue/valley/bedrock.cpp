@@ -66,7 +66,7 @@ Mesh Bedrock::MakeMesh(RandomGenerator& random) const {
       mesh.colors.push_back(color);
     }
   }
-  mesh.RecalculateNormals();
+  // Each triangle has corners of its own, so the mesh leaves its normals to them.
   return mesh;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/base/clock.h"
+#include "engine/base/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "support/game_test.h"
@@ -68,7 +69,7 @@ TEST_F(AudioSourceTest, AOneShotClearsItselfAway) {
 }
 
 TEST_F(AudioSourceTest, MissingAndDamagedClipsAreLoggedAndSilent) {
-  const std::string whole(Resources::Load<AudioClip>("Sounds/bump1")->OggBytes());
+  const std::string whole = ReadFile(Resources::Load<AudioClip>("Sounds/bump1")->File()).value();
   AddData("empty.ogg", "");
   AddData("text.ogg", "This is no sound.");
   AddData("cut.ogg", whole.substr(0, 200));

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/files.h"
 #include "support/game_test.h"
 
 namespace skyhook {
@@ -116,11 +117,14 @@ TEST_F(MixerTest, ASourceThatGoesFadesOutWithoutAClick) {
   EXPECT_EQ(Peak(Listen(0.1f)), 0);
 }
 
-TEST_F(MixerTest, AClipThatOnlyLooksWholeIsSilent) {
-  const std::string whole(Resources::Load<AudioClip>(kBeep)->OggBytes());
+TEST_F(MixerTest, AClipThatOnlyLooksWholeOrWhoseFileHasGoneIsSilent) {
+  const std::string whole = ReadFile(Resources::Load<AudioClip>(kBeep)->File()).value();
   AddData("garbled.ogg", whole.substr(0, 100) + std::string(500, '?') + whole.substr(whole.rfind("OggS")));
+  AddData("Sounds/copy.ogg", whole);
   ASSERT_TRUE(Resources::Load<AudioClip>("garbled"));
+  std::filesystem::remove(Resources::Load<AudioClip>("Sounds/copy")->File());
   Play("garbled");
+  Play("Sounds/copy");
   Play(kBeep, {.volume = 0});
   EXPECT_EQ(Peak(Listen(0.1f)), 0);
 }

@@ -118,13 +118,16 @@ TEST_F(GraphicsStateTest, PrimitivesComeWithColliders) {
   }
 }
 
+using namespace std::string_view_literals;
+
+/// A PNG of one column: red above blue.
+constexpr std::string_view kColumn =
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x02"
+    "\x08\x02\x00\x00\x00\x16\xe3\x21\x70\x00\x00\x00\x0d\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\x00\x02"
+    "\xff\x01\x08\x00\x01\xff\xd9\x90\xbb\x35\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82"sv;
+
 TEST_F(GraphicsStateTest, PixelsAreReadFromTheBottomRowAndADamagedPictureFallsBack) {
-  // A PNG of one column: red above blue.
-  using namespace std::string_view_literals;
-  AddData("column.png",
-          "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x02"
-          "\x08\x02\x00\x00\x00\x16\xe3\x21\x70\x00\x00\x00\x0d\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\x00\x02"
-          "\xff\x01\x08\x00\x01\xff\xd9\x90\xbb\x35\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82"sv);
+  AddData("column.png", kColumn);
   const Asset<Texture> column = Resources::Load<Texture>("column");
   EXPECT_EQ(column->GetPixel(0, 0), kBlue);
   EXPECT_EQ(column->GetPixel(0, 1), kRed);
@@ -137,6 +140,21 @@ TEST_F(GraphicsStateTest, PixelsAreReadFromTheBottomRowAndADamagedPictureFallsBa
   OpenScene("- {name: Sign, components: [MeshRenderer: {material: {texture: damaged}}]}");
   EXPECT_EQ(FindObject("Sign")->RequireComponent<Renderer>().SharedMaterial()->texture, Texture::Fallback());
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("fixture.scene.yaml:1")));
+}
+
+TEST_F(GraphicsStateTest, APictureWhoseFileHasGoneOrChangedSizeSinceItLoadedShowsAsDamaged) {
+  for (const std::string name : {"gone", "resized"}) {
+    AddData(name + ".png", kColumn);
+    const Asset<Texture> picture = Resources::Load<Texture>(name);
+    const std::filesystem::path file = AddedData() / (name + ".png");
+    if (name == "gone") {
+      std::filesystem::remove(file);
+    } else {
+      Texture(3, 1).WritePng(file);
+    }
+    EXPECT_EQ(picture->GetPixel(0, 1), kMagenta) << name;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(name))) << name;
+  }
 }
 
 TEST_F(GraphicsStateTest, ParticlesFollowRateDurationAndLifetime) {

@@ -25,9 +25,7 @@ float Volume(const Mesh& mesh) {
 }
 
 bool NormalsAgreeWithWinding(const Mesh& mesh) {
-  Mesh wound = mesh;
-  wound.RecalculateNormals();
-  return std::ranges::equal(mesh.normals, wound.normals,
+  return std::ranges::equal(mesh.Normals(), mesh.TriangleNormals(),
                             [](Vec3 given, Vec3 found) { return found == kZero || Dot(given, found) > 0.99f; });
 }
 
@@ -73,7 +71,8 @@ TEST_F(ModelTest, AFrontPartKeepsOnlyTheFacesThatLookTowardsTheCamera) {
   EXPECT_EQ(front->indices.size() * 2, whole->indices.size());
   // What counts is where a face looks once it is placed.
   const Asset<Mesh> turned = Build("{sphere: [4, 1, 2], sides: 6, front: true, turn: [60, 0, 0]}");
-  EXPECT_TRUE(std::ranges::all_of(turned->indices, [&](int corner) { return turned->normals[corner].z < 0; }));
+  const std::vector<Vec3> normals = turned->Normals();
+  EXPECT_TRUE(std::ranges::all_of(turned->indices, [&](int corner) { return normals[corner].z < 0; }));
   EXPECT_THAT(front->CalculateBounds().min.z, testing::FloatEq(whole->CalculateBounds().min.z));
   // The sides of a box are seen whenever it is off to one side.
   EXPECT_EQ(Build("{box: 1, front: true}")->indices.size(), 5 * 6u);
@@ -88,17 +87,25 @@ TEST_F(ModelTest, PrimitivesHaveTheirSizesAndFaceOutwards) {
   }
 }
 
+/// A mesh keeps its colours in half floats, which hold a channel to within a thousandth.
+MATCHER_P(IsColor, expected, "") {
+  const Color color = arg;
+  return glm::all(glm::lessThan(
+      glm::abs(Vec4(color.r - expected.r, color.g - expected.g, color.b - expected.b, color.a - expected.a)),
+      Vec4(1e-3f)));
+}
+
 TEST_F(ModelTest, GroupsHandDownTheirSurfaceAndModelsAreTinted) {
   AddData("Plate.model.yaml", "[{quad: 1, color: [1, 1, 0]}]");
   const Asset<Mesh> mesh = Build(R"(
       {group: [{quad: 1}, {quad: 1, color: [glass, 0.5], glow: 0}], color: danger, glow: 1},
       {model: Plate, color: [0, 1, 1], shade: 0.5})");
   ASSERT_EQ(mesh->colors.size(), 12u);
-  EXPECT_EQ(mesh->colors[0], Color::FromHex(0xFF3B4E));
+  EXPECT_THAT(mesh->colors[0], IsColor(Color::FromHex(0xFF3B4E)));
   EXPECT_EQ(mesh->glows[0], 1);
-  EXPECT_EQ(mesh->colors[4], Color::FromHex(0x4FD8FF).WithAlpha(0.5f));
+  EXPECT_THAT(mesh->colors[4], IsColor(Color::FromHex(0x4FD8FF).WithAlpha(0.5f)));
   EXPECT_EQ(mesh->glows[4], 0);
-  EXPECT_EQ(mesh->colors[8], (Color{0, 0.5f, 0}));
+  EXPECT_THAT(mesh->colors[8], IsColor(Color{0, 0.5f, 0}));
 }
 
 TEST_F(ModelTest, AFaultyPartIsReportedWithItsFileAndLine) {

@@ -163,7 +163,9 @@ TEST(Bedrock, FacesTheCameraAndFillsAMountainButNotTheAirUnderItsOverhang) {
                                 {0, 17},  {5, 17},  {10, 15}, {11, 10}, {12, 5},    {13, 0},  {18, 0}};
   RandomGenerator random(1);
   const Mesh mesh = Bedrock(floor, random).MakeMesh(random);
-  for (const Vec3 normal : mesh.normals) EXPECT_LT(normal.z, 0);
+  const std::vector<Vec3> normals = mesh.Normals();
+  ASSERT_EQ(normals.size(), mesh.positions.size());
+  for (const Vec3 normal : normals) EXPECT_LT(normal.z, 0);
 
   const auto covers = [&](Vec2 point) {
     const auto isRightOf = [&](Vec2 from, Vec2 to) { return Cross({to - from, 0}, {point - from, 0}).z <= 0; };

@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
-
-#include "engine/graphics/gl/shader.h"
+#include <type_traits>
 
 namespace skyhook {
 namespace {
+
+/// Indices that fit in two bytes are stored in two: all but the largest meshes take half the room for them.
+constexpr int kLargestShortIndex = std::numeric_limits<std::uint16_t>::max();
 
 /// With alpha multiplied in, the colour of clear pixels cannot bleed into an edge when the picture is filtered.
 std::vector<Pixel> Premultiplied(std::vector<Pixel> pixels) {
@@ -51,29 +55,35 @@ glm::ivec2 Halve(std::span<Pixel> pixels, glm::ivec2 size) {
   return half;
 }
 
+/// The `i`th entry of one of a mesh's lists, which may be empty.
+template <class T>
+T EntryOr(const std::vector<T>& list, size_t i, const std::type_identity_t<T>& fallback) {
+  return list.empty() ? fallback : list.at(i);
+}
+
 }  // namespace
 
-GlGeometry::GlGeometry() {
+GlGeometry::GlGeometry(void (*describeVertices)()) {
   glGenVertexArrays(1, &array_);
   glGenBuffers(1, &vertices_);
   glGenBuffers(1, &indices_);
   glBindVertexArray(array_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-  Shader::DescribeVertices();
+  describeVertices();
 }
 
-GlGeometry::GlGeometry(const Mesh& mesh) : GlGeometry() {
-  std::vector<Vertex> vertices(mesh.positions.size());
-  const auto fill = [&](auto field, const auto& values) {
-    for (size_t i = 0; i < values.size(); ++i) vertices.at(i).*field = values[i];
-  };
-  fill(&Vertex::position, mesh.positions);
-  fill(&Vertex::uv, mesh.uvs);
-  fill(&Vertex::color, mesh.colors);
-  fill(&Vertex::normal, mesh.normals);
-  fill(&Vertex::glow, mesh.glows);
-  SetVertices(vertices, GL_STATIC_DRAW);
+GlGeometry::GlGeometry(const Mesh& mesh) : GlGeometry(Shader::DescribePackedVertices) {
+  const Vertex plain;
+  const std::vector<Vec3> normals = mesh.Normals();
+  std::vector<PackedVertex> vertices;
+  vertices.reserve(mesh.positions.size());
+  for (size_t i = 0; i < mesh.positions.size(); ++i) {
+    vertices.emplace_back(Vertex{mesh.positions[i], EntryOr(mesh.uvs, i, plain.uv),
+                                 EntryOr(mesh.colors, i, plain.color), normals.at(i),
+                                 EntryOr(mesh.glows, i, plain.glow)});
+  }
+  SetVertices(std::as_bytes(std::span(vertices)), GL_STATIC_DRAW);
   SetIndices(mesh.indices);
 }
 
@@ -85,7 +95,9 @@ GlGeometry::~GlGeometry() {
 
 void GlGeometry::DrawTriangles(int firstIndex, int indexCount) const {
   glBindVertexArray(array_);
-  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(firstIndex * sizeof(int)));
+  const size_t indexBytes = shortIndices_ ? sizeof(std::uint16_t) : sizeof(int);
+  glDrawElements(GL_TRIANGLES, indexCount, shortIndices_ ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(firstIndex * indexBytes));
 }
 
 void GlGeometry::DrawQuads(std::span<const Vertex> corners) {
@@ -96,18 +108,27 @@ void GlGeometry::DrawQuads(std::span<const Vertex> corners) {
     for (int i = 0; i < indexedCorners_; i += 4) indices.insert(indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
     SetIndices(indices);
   }
-  SetVertices(corners, GL_STREAM_DRAW);
+  SetVertices(std::as_bytes(corners), GL_STREAM_DRAW);
   DrawTriangles(0, count / 4 * 6);
 }
 
-void GlGeometry::SetVertices(std::span<const Vertex> vertices, GLenum usage) {
+void GlGeometry::SetVertices(std::span<const std::byte> vertices, GLenum usage) {
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), usage);
 }
 
 void GlGeometry::SetIndices(std::span<const int> indices) {
   glBindVertexArray(array_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STATIC_DRAW);
+  shortIndices_ = std::ranges::all_of(indices, [](int index) { return index <= kLargestShortIndex; });
+  const auto upload = [](std::span<const std::byte> bytes) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STATIC_DRAW);
+  };
+  if (shortIndices_) {
+    const std::vector<std::uint16_t> shortened(indices.begin(), indices.end());
+    upload(std::as_bytes(std::span(shortened)));
+  } else {
+    upload(std::as_bytes(indices));
+  }
 }
 
 void GlTexture::Bind(const Texture& texture, TextureWrap wrap, TextureFilter filter, bool shrunk) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/graphics/gl/shader.h"
 #include "engine/graphics/picture.h"
 
 namespace skyhook {
@@ -24,7 +25,8 @@ class GlObject {
 /// Vertices, and the triangles between them.
 class GlGeometry : GlObject {
  public:
-  GlGeometry();
+  /// For loose quads.
+  GlGeometry() : GlGeometry(Shader::DescribeVertices) {}
   explicit GlGeometry(const Mesh& mesh);
   ~GlGeometry();
 
@@ -36,13 +38,16 @@ class GlGeometry : GlObject {
   long lastSeen = 0;
 
  private:
-  void SetVertices(std::span<const Vertex> vertices, GLenum usage);
+  explicit GlGeometry(void (*describeVertices)());
+
+  void SetVertices(std::span<const std::byte> vertices, GLenum usage);
   void SetIndices(std::span<const int> indices);
 
   GLuint array_ = 0;
   GLuint vertices_ = 0;
   GLuint indices_ = 0;
   int indexedCorners_ = 0;
+  bool shortIndices_ = false;
 };
 
 class GlTexture : GlObject {

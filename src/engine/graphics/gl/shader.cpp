@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <glm/gtc/packing.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -141,20 +142,49 @@ glm::mat3 ForNormals(const glm::mat3& m) {
   return glm::determinant(m) < 0 ? -cofactors : cofactors;
 }
 
+/// Where one input of the vertex shader lies in a record, and how it is stored.
+struct Attribute {
+  GLint components;
+  GLenum type;
+  bool normalized;
+  size_t offset;
+};
+
+/// The attributes in the order of their locations.
+template <class Record>
+void DescribeAttributes(std::initializer_list<Attribute> attributes) {
+  GLuint location = 0;
+  for (const auto& [components, type, normalized, offset] : attributes) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location++, components, type, normalized, sizeof(Record), reinterpret_cast<void*>(offset));
+  }
+}
+
 }  // namespace
 
 Shader::Shader(bool textured, bool nearbyLights) : program_(Link(textured, nearbyLights)) {}
 
+PackedVertex::PackedVertex(const Vertex& vertex)
+    : position(vertex.position),
+      uv(vertex.uv),
+      color(glm::packHalf4x16({vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a})),
+      normal(glm::packSnorm3x10_1x2(Vec4(vertex.normal, 0))),
+      glow(vertex.glow) {}
+
 void Shader::DescribeVertices() {
-  GLuint location = 0;
-  for (const auto& [floats, offset] : {std::pair(3, offsetof(Vertex, position)),
-                                       {2, offsetof(Vertex, uv)},
-                                       {4, offsetof(Vertex, color)},
-                                       {3, offsetof(Vertex, normal)},
-                                       {1, offsetof(Vertex, glow)}}) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
-  }
+  DescribeAttributes<Vertex>({{3, GL_FLOAT, false, offsetof(Vertex, position)},
+                              {2, GL_FLOAT, false, offsetof(Vertex, uv)},
+                              {4, GL_FLOAT, false, offsetof(Vertex, color)},
+                              {3, GL_FLOAT, false, offsetof(Vertex, normal)},
+                              {1, GL_FLOAT, false, offsetof(Vertex, glow)}});
+}
+
+void Shader::DescribePackedVertices() {
+  DescribeAttributes<PackedVertex>({{3, GL_FLOAT, false, offsetof(PackedVertex, position)},
+                                    {2, GL_FLOAT, false, offsetof(PackedVertex, uv)},
+                                    {4, GL_HALF_FLOAT, false, offsetof(PackedVertex, color)},
+                                    {4, GL_INT_2_10_10_10_REV, true, offsetof(PackedVertex, normal)},
+                                    {1, GL_FLOAT, false, offsetof(PackedVertex, glow)}});
 }
 
 void Shader::SetUniforms(const Picture& picture, const RenderPass& pass, const RenderBatch& batch) const {

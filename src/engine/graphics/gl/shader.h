@@ -2,9 +2,23 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
+
 #include "engine/graphics/picture.h"
 
 namespace skyhook {
+
+/// A mesh's vertex as it lies on the card, where meshes take most of the room: its colour in half floats and its
+/// normal in ten bits to a component make it 36 bytes to a `Vertex`'s 52.
+struct PackedVertex {
+  explicit PackedVertex(const Vertex& vertex);
+
+  Vec3 position;
+  Vec2 uv;
+  std::uint64_t color;
+  std::uint32_t normal;
+  float glow;
+};
 
 /// One build of the only shader there is. A software renderer pays for every instruction on every pixel, so the texture
 /// and the lamps and blobs are left out of the builds for batches that have none.
@@ -16,8 +30,9 @@ class Shader {
   Shader(const Shader&) = delete;
   Shader& operator=(const Shader&) = delete;
 
-  /// Tells GL where the fields of the `Vertex` records in the bound buffer lie.
+  /// Tells GL where the fields of the `Vertex` records, or of the `PackedVertex` records, in the bound buffer lie.
   static void DescribeVertices();
+  static void DescribePackedVertices();
 
   /// Sets the uniforms for the batch, but for those that the last batch drawn with this build in the same pass and with
   /// the same material already set: every call into the driver costs the game's thread.

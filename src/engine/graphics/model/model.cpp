@@ -115,10 +115,11 @@ Mesh MakePiece(const DataNode& shape, const ModelPart& part) {
   ReadField(FieldSource{shape}, model);
   if (!model) shape.Fail("model needs a path");
   Mesh piece = *model;
+  piece.normals = piece.Normals();
   const Color tint = part.finish.color * Color{part.finish.shade, part.finish.shade, part.finish.shade};
   piece.colors.resize(piece.positions.size(), kWhite);
   piece.glows.resize(piece.positions.size(), 0);
-  for (Color& color : piece.colors) color = color * tint;
+  for (HalfColor& color : piece.colors) color = Color(color) * tint;
   for (float& glow : piece.glows) glow = std::max(glow, part.finish.glow);
   return piece;
 }
@@ -133,10 +134,22 @@ Mesh Assemble(const DataNode& parts, const PartFinish& inherited) {
   return std::move(assembly).Merged();
 }
 
+/// Whether each vertex's normal is that of the triangles that use it, which is what an empty list of normals stands
+/// for.
+bool TakeTheirTrianglesNormals(const Mesh& mesh) {
+  constexpr float kSameDirection = 0.9999f;
+  return std::ranges::equal(mesh.normals, mesh.TriangleNormals(),
+                            [](Vec3 given, Vec3 found) { return Dot(given, found) > kSameDirection; });
+}
+
 }  // namespace
 
 Asset<Mesh> BuildModel(const DataNode& parts) {
-  const Mesh assembled = Assemble(parts, PartFinish{});
+  Mesh assembled = Assemble(parts, PartFinish{});
+  // Most models shine nowhere, and all are shaded flat, so a mesh may leave out lists that hold only what goes without
+  // saying.
+  if (std::ranges::all_of(assembled.glows, [](float glow) { return glow == 0; })) assembled.glows.clear();
+  if (TakeTheirTrianglesNormals(assembled)) assembled.normals.clear();
   // A copy has none of the spare room that its lists grew.
   return std::make_shared<Mesh>(assembled);
 }

@@ -45,7 +45,8 @@ Color EdgeLight(Color glow, Color tint) {
   return Lerp(glow, kWhite, 2 * departureFromWhite) * Softened(tint);
 }
 
-void DrawSliced(const Painter& painter, const Rect& rect, const Asset<Texture>& picture, const GuiFace& face) {
+void DrawSliced(const Painter& painter, const Rect& rect, const Asset<Texture>& picture, const GuiFace& face,
+                bool hollow) {
   // The corners shrink where two of them would not fit side by side.
   const float cornerInside = std::max(face.border - face.overhang, 1.0f);
   const float scale =
@@ -63,6 +64,7 @@ void DrawSliced(const Painter& painter, const Rect& rect, const Asset<Texture>& 
       const auto slice = [&](const std::array<Vec2, 4>& lines) {
         return Between({lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y});
       };
+      if (hollow && row == 1 && column == 1) continue;
       painter.DrawPicture(slice(onScreen), picture, slice(inPicture));
     }
   }
@@ -159,19 +161,20 @@ void Painter::DrawPicture(const Rect& rect, const Asset<Texture>& texture, const
   DrawList::AddQuad(depth, QuadOf(matrix, rect, part, tint), texture);
 }
 
-void Painter::DrawFace(const Rect& rect, const GuiFace& face) const {
+void Painter::DrawFace(const Rect& rect, const GuiFace& face, bool covered) const {
   if (!face.picture || rect.width <= 0 || rect.height <= 0) return;
-  if (!face.edge) return DrawSliced(*this, rect, face.picture, face);
+  const bool hollow = face.hollow || covered;
+  if (!face.edge) return DrawSliced(*this, rect, face.picture, face, hollow);
 
   Painter layer = *this;
   layer.tint = kWhite.WithAlpha(tint.a);
-  DrawSliced(layer, rect, face.picture, face);
+  DrawSliced(layer, rect, face.picture, face, hollow);
   layer.tint = EdgeLight(face.glow, tint);
-  DrawSliced(layer, rect, face.edge, face);
+  DrawSliced(layer, rect, face.edge, face, hollow);
 }
 
-Rect Painter::DrawBackdrop(const Rect& rect, const GuiStyle& style, ControlState state) const {
-  DrawFace(rect, style.FaceFor(state));
+Rect Painter::DrawBackdrop(const Rect& rect, const GuiStyle& style, ControlState state, bool covered) const {
+  DrawFace(rect, style.FaceFor(state), covered);
   return Padded(rect, style).Moved(0, state == ControlState::Pressed ? kPressedSinkUnits * unit : 0);
 }
 

@@ -8,6 +8,7 @@ void GuiFace::Describe(Fields<GuiFace>& fields) {
   fields.Add("glow", &GuiFace::glow);
   fields.Add("border", &GuiFace::border);
   fields.Add("overhang", &GuiFace::overhang);
+  fields.Add("hollow", &GuiFace::hollow);
 }
 
 void GuiStyle::Describe(Fields<GuiStyle>& fields) {

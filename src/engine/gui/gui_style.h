@@ -29,6 +29,8 @@ struct GuiFace {
 
   float border = 0;    ///< the side of a corner, in picture pixels
   float overhang = 0;  ///< how much of the picture lies outside the rectangle, as shadow or glow, in picture pixels
+  /// Leaves out the middle, which is clear. A software renderer pays for every pixel of it all the same.
+  bool hollow = false;
 };
 
 /// How a label or button is drawn. A default style has white text and no backdrop.

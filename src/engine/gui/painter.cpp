@@ -64,8 +64,10 @@ OverlayQuad QuadOf(const GuiMatrix& matrix, const Rect& rect, const Rect& part, 
   return quad;
 }
 
-/// A face cut into its nine slices, as they lie on the screen, in whatever colour.
-std::vector<OverlayQuad> Slices(const Painter& painter, const Rect& rect, Vec2 pictureSize, const GuiFace& face) {
+/// A face cut into its nine slices, or the eight round its middle where it is `hollow`, as they lie on the screen, in
+/// whatever colour.
+std::vector<OverlayQuad> Slices(const Painter& painter, const Rect& rect, Vec2 pictureSize, const GuiFace& face,
+                                bool hollow) {
   // The corners shrink where two of them would not fit side by side.
   const float cornerInside = std::max(face.border - face.overhang, 1.0f);
   const float scale =
@@ -84,6 +86,7 @@ std::vector<OverlayQuad> Slices(const Painter& painter, const Rect& rect, Vec2 p
       const auto slice = [&](const std::array<Vec2, 4>& lines) {
         return Between({lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y});
       };
+      if (hollow && row == 1 && column == 1) continue;
       const Rect part = slice(onScreen);
       if (part.width != 0 && part.height != 0) slices.push_back(QuadOf(painter.matrix, part, slice(inPicture), kWhite));
     }
@@ -95,10 +98,10 @@ std::vector<OverlayQuad> Slices(const Painter& painter, const Rect& rect, Vec2 p
 /// it.
 class SlicedFaces {
  public:
-  const std::vector<OverlayQuad>& Find(const Painter& painter, const Rect& rect, Vec2 pictureSize,
-                                       const GuiFace& face) {
-    return cache_.Find(Key{rect, pictureSize, face.border, face.overhang, painter.unit, painter.matrix},
-                       [&] { return Slices(painter, rect, pictureSize, face); });
+  const std::vector<OverlayQuad>& Find(const Painter& painter, const Rect& rect, Vec2 pictureSize, const GuiFace& face,
+                                       bool hollow) {
+    return cache_.Find(Key{rect, pictureSize, face.border, face.overhang, painter.unit, painter.matrix, hollow},
+                       [&] { return Slices(painter, rect, pictureSize, face, hollow); });
   }
 
  private:
@@ -110,6 +113,7 @@ class SlicedFaces {
     float overhang;
     float unit;
     GuiMatrix matrix;
+    bool hollow;
     bool operator==(const Key&) const = default;
   };
 
@@ -120,10 +124,11 @@ class SlicedFaces {
   FrameCache<Key, std::vector<OverlayQuad>, Hash> cache_;
 };
 
-void DrawSliced(const Painter& painter, const Rect& rect, const Asset<Texture>& picture, const GuiFace& face) {
+void DrawSliced(const Painter& painter, const Rect& rect, const Asset<Texture>& picture, const GuiFace& face,
+                bool hollow) {
   static SlicedFaces sliced;
   if (painter.tint.a <= 0) return;
-  for (OverlayQuad slice : sliced.Find(painter, rect, picture->Size(), face)) {
+  for (OverlayQuad slice : sliced.Find(painter, rect, picture->Size(), face, hollow)) {
     slice.color = painter.tint;
     DrawList::AddQuad(painter.depth, slice, picture);
   }
@@ -207,19 +212,20 @@ void Painter::DrawPicture(const Rect& rect, const Asset<Texture>& texture, const
   DrawList::AddQuad(depth, QuadOf(matrix, rect, part, tint), texture);
 }
 
-void Painter::DrawFace(const Rect& rect, const GuiFace& face) const {
+void Painter::DrawFace(const Rect& rect, const GuiFace& face, bool covered) const {
   if (!face.picture || rect.width <= 0 || rect.height <= 0) return;
-  if (!face.edge) return DrawSliced(*this, rect, face.picture, face);
+  const bool hollow = face.hollow || covered;
+  if (!face.edge) return DrawSliced(*this, rect, face.picture, face, hollow);
 
   Painter layer = *this;
   layer.tint = kWhite.WithAlpha(tint.a);
-  DrawSliced(layer, rect, face.picture, face);
+  DrawSliced(layer, rect, face.picture, face, hollow);
   layer.tint = EdgeLight(face.glow, tint);
-  DrawSliced(layer, rect, face.edge, face);
+  DrawSliced(layer, rect, face.edge, face, hollow);
 }
 
-Rect Painter::DrawBackdrop(const Rect& rect, const GuiStyle& style, ControlState state) const {
-  DrawFace(rect, style.FaceFor(state));
+Rect Painter::DrawBackdrop(const Rect& rect, const GuiStyle& style, ControlState state, bool covered) const {
+  DrawFace(rect, style.FaceFor(state), covered);
   return Padded(rect, style).Moved(0, state == ControlState::Pressed ? kPressedSinkUnits * unit : 0);
 }
 

@@ -14,10 +14,12 @@ struct Painter {
 
   /// With no texture the rectangle is filled with the tint. `part` is in fractions of the picture, from its top left.
   void DrawPicture(const Rect& rect, const Asset<Texture>& texture, const Rect& part = {0, 0, 1, 1}) const;
-  void DrawFace(const Rect& rect, const GuiFace& face) const;
+  /// A face that is `covered` is drawn without its middle, which what is drawn over it hides.
+  void DrawFace(const Rect& rect, const GuiFace& face, bool covered = false) const;
 
   /// Draws the style's face for the state and returns the rectangle that is left for the content.
-  Rect DrawBackdrop(const Rect& rect, const GuiStyle& style, ControlState state = ControlState::Normal) const;
+  Rect DrawBackdrop(const Rect& rect, const GuiStyle& style, ControlState state = ControlState::Normal,
+                    bool covered = false) const;
   Rect Padded(const Rect& rect, const GuiStyle& style) const;
 
   /// Returns the rectangle that the text fills.

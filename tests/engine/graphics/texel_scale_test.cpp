@@ -41,12 +41,19 @@ RenderBatch Square(float size, float turn = 0) {
   return batch;
 }
 
-TEST(TexelScaleTest, ATextureIsShrunkWhereAPixelShowsMoreThanOneTexel) {
+/// Two squares of the texture side by side, each of its own size.
+RenderBatch Squares(float left, float right) {
+  RenderBatch batch = Square(left);
+  batch.AddSprite(Vec3(left / 2 + right / 2, 0, 0), Vec3(right / 2, 0, 0), Vec3(0, right / 2, 0), kWhite);
+  return batch;
+}
+
+TEST(TexelScaleTest, ABatchAtOneScaleIsSampledFromTheLevelNearestIt) {
   struct Case {
     const char* what;
     RenderPass pass;
     RenderBatch batch;
-    bool shrunk;
+    std::optional<int> level;
   };
   RenderBatch repeated = Square(2 * kTexels);
   repeated.material->textureScale = {3, 1};
@@ -54,16 +61,21 @@ TEST(TexelScaleTest, ATextureIsShrunkWhereAPixelShowsMoreThanOneTexel) {
   overTheWorld.material->worldTile = 10;
 
   const Case cases[] = {
-      {"shown at its size", FlatPass(), Square(kTexels), false},
-      {"enlarged", FlatPass(), Square(3 * kTexels), false},
-      {"shown at half its size", FlatPass(), Square(kTexels / 2.0f), true},
-      {"repeated three times across twice its size", FlatPass(), std::move(repeated), true},
-      {"laid over the world", FlatPass(), std::move(overTheWorld), true},
-      {"enlarged, in perspective", DeepPass(), Square(2 * kTexels), false},
-      {"enlarged, but turned almost edge on", DeepPass(), Square(2 * kTexels, 80), true},
+      {"shown at its size", FlatPass(), Square(kTexels), 0},
+      {"enlarged", FlatPass(), Square(3 * kTexels), 0},
+      {"at 0.8 of its size", FlatPass(), Square(0.8f * kTexels), 0},
+      {"at 0.6 of its size", FlatPass(), Square(0.6f * kTexels), 1},
+      {"shown at half its size", FlatPass(), Square(kTexels / 2.0f), 1},
+      {"at a fifth of its size", FlatPass(), Square(kTexels / 5.0f), 2},
+      {"repeated three times across twice its size", FlatPass(), std::move(repeated), 1},
+      {"half its size beside a stretch of it", FlatPass(), Squares(kTexels / 2.0f, 3 * kTexels), 1},
+      {"at two sizes", FlatPass(), Squares(kTexels / 2.0f, kTexels / 4.0f), std::nullopt},
+      {"laid over the world", FlatPass(), std::move(overTheWorld), std::nullopt},
+      {"enlarged, in perspective", DeepPass(), Square(2 * kTexels), 0},
+      {"enlarged, but turned almost edge on", DeepPass(), Square(2 * kTexels, 80), std::nullopt},
   };
   for (const Case& shown : cases) {
-    EXPECT_EQ(MayShrinkTexture(shown.pass, shown.batch), shown.shrunk) << shown.what;
+    EXPECT_EQ(SingleTextureLevel(shown.pass, shown.batch), shown.level) << shown.what;
   }
 }
 
@@ -72,11 +84,11 @@ TEST(TexelScaleTest, AMeshIsLookedAtTriangleByTriangleUnlessItHasMany) {
   batch.mesh = PrimitiveMesh(Primitive::Quad);
   batch.indexCount = static_cast<int>(batch.mesh->indices.size());
   batch.matrix = glm::scale(Mat4(1), Vec3(3 * kTexels));
-  EXPECT_FALSE(MayShrinkTexture(FlatPass(), batch));
+  EXPECT_EQ(SingleTextureLevel(FlatPass(), batch), 0);
 
   batch.mesh = PrimitiveMesh(Primitive::Sphere);
   batch.indexCount = static_cast<int>(batch.mesh->indices.size());
-  EXPECT_TRUE(MayShrinkTexture(FlatPass(), batch));
+  EXPECT_EQ(SingleTextureLevel(FlatPass(), batch), std::nullopt);
 }
 
 }  // namespace

@@ -103,6 +103,24 @@ TEST_F(GuiTest, WhatIsDrawnAtOneDepthStaysInTheOrderItWasDrawnIn) {
   EXPECT_THAT(colors, ElementsAre(kGreen, kWhite, kRed, kBlue, kBlack));
 }
 
+TEST_F(GuiTest, AHollowFaceLeavesOutTheMiddleOfItsPicture) {
+  const Rect rect{0, 0, 200, 100};
+  GuiFace face{.picture = std::make_shared<Texture>(16, 16), .border = 4};
+  const auto piecesCovering = [&](Vec2 point) {
+    return std::ranges::count_if(Overlay::Quads(), [&](const OverlayQuad& quad) {
+      return glm::all(glm::lessThan(quad.corners[0], point)) && glm::all(glm::greaterThan(quad.corners[2], point));
+    });
+  };
+  Show([&] { Gui::DrawFace(rect, face); });
+  EXPECT_EQ(piecesCovering(rect.Center()), 1);
+
+  face.hollow = true;
+  RunFrames();
+  EXPECT_EQ(Overlay::Quads().size(), 8u);
+  EXPECT_EQ(piecesCovering(rect.Center()), 0);
+  EXPECT_EQ(piecesCovering({1, 1}), 1) << "a corner";
+}
+
 TEST_F(GuiTest, PixelsShowWidgetsBehindTheGuiAndDepthsBlendedInOrder) {
   Drive("size 100 100");
   OpenScene("- components: [Canvas: {sortOrder: 50}, Image: {color: [0, 0, 1]}]");

@@ -131,7 +131,7 @@ void GlGeometry::SetIndices(std::span<const int> indices) {
   }
 }
 
-void GlTexture::Bind(const Texture& texture, TextureWrap wrap, TextureFilter filter, bool shrunk) {
+void GlTexture::Bind(const Texture& texture, TextureWrap wrap, TextureFilter filter, std::optional<int> level) {
   glBindTexture(GL_TEXTURE_2D, texture_);
   if (revision_ != texture.Revision()) {
     // Mipmaps would all have to be made anew; a glyph page has none, and takes a few glyphs at a time.
@@ -147,17 +147,22 @@ void GlTexture::Bind(const Texture& texture, TextureWrap wrap, TextureFilter fil
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarged);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  texture.mipMapped && shrunk ? GL_LINEAR_MIPMAP_LINEAR : enlarged);
+  const GLint topLevel = levels_ - 1;
+  const GLint onlyLevel = std::min(level.value_or(0), topLevel);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level ? onlyLevel : 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level ? onlyLevel : topLevel);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, level ? enlarged : GL_LINEAR_MIPMAP_LINEAR);
 }
 
 void GlTexture::Upload(const Texture& texture) {
   std::vector<Pixel> pixels = Premultiplied(texture.CopyOfPixels());
   glm::ivec2 size(texture.Width(), texture.Height());
-  const int levels = texture.mipMapped ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
-  if (!revision_) glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  if (!revision_) {
+    levels_ = texture.mipMapped ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels_, GL_RGBA8, size.x, size.y);
+  }
   revision_ = texture.Revision();
-  for (int level = 0; level < levels; ++level) {
+  for (int level = 0; level < levels_; ++level) {
     if (level > 0) size = Halve(pixels, size);
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   }

@@ -55,9 +55,9 @@ class GlTexture : GlObject {
   GlTexture() { glGenTextures(1, &texture_); }
   ~GlTexture() { glDeleteTextures(1, &texture_); }
 
-  /// Uploads the pixels first if they have changed. The texture's smaller copies are sampled only where it is `shrunk`:
-  /// elsewhere they would not change a pixel.
-  void Bind(const Texture& texture, TextureWrap wrap, TextureFilter filter, bool shrunk);
+  /// Uploads the pixels first if they have changed. Samples only the given `level` of the texture's smaller copies
+  /// where there is one, and blends between them all where there is none (see `SingleTextureLevel`).
+  void Bind(const Texture& texture, TextureWrap wrap, TextureFilter filter, std::optional<int> level);
 
   /// The number of the last picture that showed it.
   long lastSeen = 0;
@@ -68,6 +68,8 @@ class GlTexture : GlObject {
 
   GLuint texture_ = 0;
   std::optional<unsigned> revision_;
+  /// The texture itself and its smaller copies.
+  int levels_ = 1;
 };
 
 /// A colour and a depth buffer to draw into.

@@ -107,12 +107,13 @@ void GlPainter::PaintBatch(const Picture& picture, const RenderPass& pass, const
   if (&shader != shaderInUse_) shader.Use();
   shaderInUse_ = &shader;
   shader.SetUniforms(picture, pass, batch);
-  const bool shrunk = material.texture && material.texture->mipMapped && MayShrinkTexture(pass, batch);
-  if (&material != lookInUse_ || shrunk != shrunkInUse_) {
-    if (material.texture) textures_[material.texture].Bind(*material.texture, material.wrap, material.filter, shrunk);
+  const std::optional<int> level =
+      material.texture && material.texture->mipMapped ? SingleTextureLevel(pass, batch) : std::optional(0);
+  if (&material != lookInUse_ || level != levelInUse_) {
+    if (material.texture) textures_[material.texture].Bind(*material.texture, material.wrap, material.filter, level);
     SetBlending(material);
     lookInUse_ = &material;
-    shrunkInUse_ = shrunk;
+    levelInUse_ = level;
   }
   // A mirrored object has its winding reversed.
   const GLenum frontFace = glm::determinant(batch.matrix) < 0 ? GL_CCW : GL_CW;

@@ -37,7 +37,7 @@ class GlPainter {
   // What the last batch of the picture set, so that the next sets only what differs.
   const Shader* shaderInUse_ = nullptr;
   const Material* lookInUse_ = nullptr;
-  bool shrunkInUse_ = false;
+  std::optional<int> levelInUse_ = 0;
   GLenum frontFace_ = GL_CW;
 };
 

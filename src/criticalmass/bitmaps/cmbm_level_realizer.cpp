@@ -19,9 +19,9 @@ constexpr float kDegreesPerDirection = 90;
 constexpr float kEdgeMargin = 1;
 
 /// The level's still meshes are merged in squares of this many cells a side. The tour, which shows the whole level,
-/// then hands the driver under four hundred batches in place of some fifteen hundred, while flight, close up, draws
-/// little more than it sees.
-constexpr float kCellsPerChunk = 4;
+/// then hands the driver under two hundred batches in place of some fifteen hundred; in flight, close up, each piece
+/// still draws itself.
+constexpr float kCellsPerChunk = 8;
 
 /// The last entry stands in for one that the list lacks. Null when the list is empty.
 template <class T>

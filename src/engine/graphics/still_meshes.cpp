@@ -112,7 +112,7 @@ Mat4 ToRoot(const SceneObject& root, const MeshRenderer& renderer) {
 /// The meshes of things without a far mesh look the same merged at every distance, so they are merged wherever the
 /// chunk spans fewer pixels than this. Nearer, as in flight, each thing out of sight costs nothing, and a blob shadow
 /// has the shader that casts it run only over what it may fall on.
-constexpr float kPlainMergedBelowPixels = 400;
+constexpr float kPlainMergedBelowPixels = 800;
 
 MergedMeshes& MergedMeshesFor(SceneObject& root, const std::vector<MeshRenderer*>& renderers, bool far) {
   auto& merged = root.CreateChild(far ? "Merged far meshes" : "Merged meshes").AddComponent<MergedMeshes>();

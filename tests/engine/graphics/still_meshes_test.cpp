@@ -63,7 +63,7 @@ class StillMeshesTest : public GameTest {
 
 TEST_F(StillMeshesTest, MergedThingsLookAsTheyDidInOneBatchForEachMaterialAndChunk) {
   OpenScene(R"(
-- {name: Eye, position: [0, 0, -40], components: [Camera: {farClip: 1000}]}
+- {name: Eye, components: [Camera: {farClip: 1000}]}
 - name: Level
   position: [1, 2, 3]
   rotation: [0, 0, 30]
@@ -78,21 +78,21 @@ TEST_F(StillMeshesTest, MergedThingsLookAsTheyDidInOneBatchForEachMaterialAndChu
     - {name: Glass, position: [5, 0, 0], components: [MeshRenderer: {mesh: [{box: 1}], material: {shading: Blended}}]}
     - {name: Hidden, position: [6, 0, 0], components: [MeshRenderer: {enabled: false, mesh: [{box: 1}]}]})");
   SceneObject& eye = *FindObject("Eye");
-  const auto seenFrom = [&](float distance) {
-    eye.SetPosition({0, 0, -distance});
+  const auto seenFrom = [&](float z) {
+    eye.SetPosition({2, 2, z});
     return MainPass();
   };
-  const RenderPass near = seenFrom(5);
-  const RenderPass far = seenFrom(40);
+  const RenderPass near = seenFrom(1);
+  const RenderPass far = seenFrom(-40);
   ASSERT_EQ(far.batches.size(), 6u);
 
   MergeStillMeshes(*FindObject("Level"), {10, 10});
   // Near, each draws itself as before.
-  EXPECT_EQ(seenFrom(5).batches.size(), near.batches.size());
-  EXPECT_EQ(WorldTriangles(seenFrom(5)), WorldTriangles(near));
+  EXPECT_EQ(seenFrom(1).batches.size(), near.batches.size());
+  EXPECT_EQ(WorldTriangles(seenFrom(1)), WorldTriangles(near));
   // The default material in each of the two chunks, red, and the glass, which is sorted on its own.
-  EXPECT_EQ(seenFrom(40).batches.size(), 4u);
-  EXPECT_EQ(WorldTriangles(seenFrom(40)), WorldTriangles(far));
+  EXPECT_EQ(seenFrom(-40).batches.size(), 4u);
+  EXPECT_EQ(WorldTriangles(seenFrom(-40)), WorldTriangles(far));
 }
 
 TEST_F(StillMeshesTest, FarMeshesStandInWhereThingsThatTurnFarAtOneSizeWouldBeDrawnFarOnTheMean) {

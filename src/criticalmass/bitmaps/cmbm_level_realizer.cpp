@@ -4,6 +4,7 @@
 #include "cubby/cbm.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/graphics/still_meshes.h"
 #include "engine/scene/templates.h"
 #include "framework/animators/random_poses.h"
 #include "framework/geometry/v2i.h"
@@ -16,6 +17,11 @@ constexpr float kDegreesPerDirection = 90;
 
 /// The length at each end of an edge that is kept clear of decorations.
 constexpr float kEdgeMargin = 1;
+
+/// The level's still meshes are merged in squares of this many cells a side. The tour, which shows the whole level,
+/// then hands the driver under two hundred batches in place of some fifteen hundred; in flight, close up, each piece
+/// still draws itself.
+constexpr float kCellsPerChunk = 8;
 
 /// The last entry stands in for one that the list lacks. Null when the list is empty.
 template <class T>
@@ -65,6 +71,7 @@ void CMBMLevelRealizer::OnStart() {
   for (int row = 0; row < ChosenSourceTexture->Height(); ++row) {
     for (int column = 0; column < ChosenSourceTexture->Width(); ++column) BuildCell(level, column, row, decorations);
   }
+  MergeStillMeshes(level, kCellsPerChunk * ChosenVisualSkin->IntendedSpacing);
 }
 
 void CMBMLevelRealizer::BuildCell(SceneObject& level, int column, int row, SceneObjectCollection* decorations) const {

@@ -39,6 +39,13 @@ std::vector<Vec3> Mesh::TriangleNormals() const {
   return sums;
 }
 
+void Mesh::LeaveOutImpliedLists() {
+  constexpr float kSameDirection = 0.9999f;
+  if (std::ranges::all_of(glows, [](float glow) { return glow == 0; })) glows.clear();
+  const auto same = [](Vec3 given, Vec3 found) { return Dot(given, found) > kSameDirection; };
+  if (!normals.empty() && std::ranges::equal(normals, TriangleNormals(), same)) normals.clear();
+}
+
 void Mesh::Scale(Vec3 factor) {
   for (Vec3& position : positions) position *= factor;
   for (Vec3& normal : normals) normal *= Vec3(factor.y * factor.z, factor.x * factor.z, factor.x * factor.y);

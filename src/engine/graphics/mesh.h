@@ -35,6 +35,9 @@ class Mesh : public Resource {
   std::vector<Vec3> TriangleNormals() const;
   /// The normals, or where the mesh leaves them out, those of its triangles.
   std::vector<Vec3> Normals() const { return normals.empty() ? TriangleNormals() : normals; }
+  /// Leaves out the lists that hold only what goes without saying: glows that are all 0, and normals that are those of
+  /// the triangles, as a mesh shaded flat has them.
+  void LeaveOutImpliedLists();
   /// Multiplies every position by `factor` and keeps the normals true.
   void Scale(Vec3 factor);
   Bounds CalculateBounds() const;

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/graphics/camera_view.h"
 #include "engine/graphics/picture.h"
+#include "engine/graphics/still_meshes.h"
 
 namespace skyhook {
 
@@ -36,6 +37,7 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::AddBatches(const CameraView& view, std::vector<RenderBatch>& batches) const {
+  if (standIn_ && standIn_->StandsIn(view)) return;
   const Asset<Mesh>& mesh = MeshSeenBy(view);
   const std::vector<int>& starts = mesh->materialStarts;
   for (int slot = 0; slot <= std::ssize(starts); ++slot) {

@@ -134,22 +134,12 @@ Mesh Assemble(const DataNode& parts, const PartFinish& inherited) {
   return std::move(assembly).Merged();
 }
 
-/// Whether each vertex's normal is that of the triangles that use it, which is what an empty list of normals stands
-/// for.
-bool TakeTheirTrianglesNormals(const Mesh& mesh) {
-  constexpr float kSameDirection = 0.9999f;
-  return std::ranges::equal(mesh.normals, mesh.TriangleNormals(),
-                            [](Vec3 given, Vec3 found) { return Dot(given, found) > kSameDirection; });
-}
-
 }  // namespace
 
 Asset<Mesh> BuildModel(const DataNode& parts) {
   Mesh assembled = Assemble(parts, PartFinish{});
-  // Most models shine nowhere, and all are shaded flat, so a mesh may leave out lists that hold only what goes without
-  // saying.
-  if (std::ranges::all_of(assembled.glows, [](float glow) { return glow == 0; })) assembled.glows.clear();
-  if (TakeTheirTrianglesNormals(assembled)) assembled.normals.clear();
+  // Most models shine nowhere, and all are shaded flat.
+  assembled.LeaveOutImpliedLists();
   // A copy has none of the spare room that its lists grew.
   return std::make_shared<Mesh>(assembled);
 }

@@ -1,0 +1,176 @@
+#include "engine/graphics/still_meshes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <map>
+#include <tuple>
+
+#include "engine/graphics/camera_view.h"
+#include "engine/graphics/picture.h"
+
+namespace skyhook {
+namespace {
+
+/// Gathers meshes in the space of one object, the triangles of each material together.
+class MeshMerger {
+ public:
+  /// `toRoot` takes the mesh from its renderer's object into the space of the merged mesh.
+  void Add(const Mesh& mesh, const Renderer& renderer, const Mat4& toRoot) {
+    Placing placing{mesh, mesh.Normals(), toRoot, glm::inverseTranspose(glm::mat3(toRoot)),
+                    std::vector<int>(mesh.positions.size(), kNotYet)};
+    // A mirroring matrix turns the winding round, which the merged mesh cannot undo as the renderer's matrix would.
+    const bool mirrored = glm::determinant(glm::mat3(toRoot)) < 0;
+    const int slots = static_cast<int>(mesh.materialStarts.size()) + 1;
+    for (int slot = 0; slot < slots; ++slot) {
+      const int start = slot == 0 ? 0 : mesh.materialStarts[slot - 1];
+      const int end = slot + 1 < slots ? mesh.materialStarts[slot] : static_cast<int>(mesh.indices.size());
+      std::vector<int>& triangles = TrianglesOf(renderer.SharedMaterial(slot));
+      for (int corner = start; corner < end; corner += 3) {
+        for (const int next : {0, mirrored ? 2 : 1, mirrored ? 1 : 2}) {
+          triangles.push_back(Place(placing, mesh.indices[corner + next]));
+        }
+      }
+    }
+  }
+
+  /// Hands the merged mesh and its materials to `renderer`.
+  void GiveTo(MeshRenderer& renderer) && {
+    for (size_t slot = 0; slot < materials_.size(); ++slot) {
+      if (slot > 0) merged_.materialStarts.push_back(static_cast<int>(merged_.indices.size()));
+      merged_.indices.insert(merged_.indices.end(), triangles_[slot].begin(), triangles_[slot].end());
+      renderer.SetSharedMaterial(materials_[slot], static_cast<int>(slot));
+    }
+    merged_.LeaveOutImpliedLists();
+    // A copy has none of the spare room that the lists grew.
+    renderer.SetSharedMesh(std::make_shared<Mesh>(merged_));
+  }
+
+ private:
+  static constexpr int kNotYet = -1;
+
+  /// A mesh on its way in, of which only the vertices that its triangles use are taken.
+  struct Placing {
+    const Mesh& mesh;
+    /// The mesh's own, or where it leaves them out, those of its triangles.
+    std::vector<Vec3> normals;
+    const Mat4& toRoot;
+    glm::mat3 forNormals;
+    /// Where each vertex went in the merged mesh.
+    std::vector<int> placed;
+  };
+
+  int Place(Placing& placing, int vertex) {
+    int& place = placing.placed[vertex];
+    if (place != kNotYet) return place;
+    place = static_cast<int>(merged_.positions.size());
+    const Mesh& mesh = placing.mesh;
+    const Vertex blank;
+    const auto at = [vertex](const auto& list, auto fallback) { return list.empty() ? fallback : list[vertex]; };
+    merged_.positions.push_back(placing.toRoot * Vec4(mesh.positions[vertex], 1));
+    merged_.normals.push_back(Normalized(placing.forNormals * placing.normals[vertex]));
+    merged_.uvs.push_back(at(mesh.uvs, blank.uv));
+    merged_.colors.push_back(at(mesh.colors, HalfColor(blank.color)));
+    merged_.glows.push_back(at(mesh.glows, blank.glow));
+    return place;
+  }
+
+  std::vector<int>& TrianglesOf(const Asset<Material>& material) {
+    const auto found = std::ranges::find(materials_, material);
+    if (found != materials_.end()) return triangles_[found - materials_.begin()];
+    materials_.push_back(material);
+    return triangles_.emplace_back();
+  }
+
+  Mesh merged_;
+  std::vector<Asset<Material>> materials_;
+  /// For each material.
+  std::vector<std::vector<int>> triangles_;
+};
+
+int SlotCount(const Mesh& mesh) { return static_cast<int>(mesh.materialStarts.size()) + 1; }
+
+/// Only what is drawn, solid, with a matrix that keeps its volume and a sound mesh. See-through things are sorted one
+/// by one, and a renderer of another kind draws in its own way.
+bool IsMergeable(const MeshRenderer& renderer) {
+  if (typeid(renderer) != typeid(MeshRenderer) || !renderer.IsRunning()) return false;
+  if (renderer.WorldBounds().Empty() || glm::determinant(renderer.Object().WorldMatrix()) == 0) return false;
+  const Asset<Mesh>& farMesh = renderer.SharedFarMesh();
+  const int slots = std::max(SlotCount(*renderer.SharedMesh()), farMesh ? SlotCount(*farMesh) : 0);
+  for (int slot = 0; slot < slots; ++slot) {
+    if (renderer.SharedMaterial(slot)->IsSeeThrough()) return false;
+  }
+  return true;
+}
+
+/// The pixels below which things are drawn far, or none for things that never are.
+float FarBelowPixels(const MeshRenderer& renderer) {
+  return renderer.SharedFarMesh() ? std::max(renderer.FarBelowPixels(), 0.0f) : 0;
+}
+
+Mat4 ToRoot(const SceneObject& root, const MeshRenderer& renderer) {
+  return glm::inverse(root.WorldMatrix()) * renderer.Object().WorldMatrix();
+}
+
+/// The meshes of things without a far mesh look the same merged at every distance, so they are merged wherever the
+/// chunk spans fewer pixels than this. Nearer, as in flight, each thing out of sight costs nothing, and a blob shadow
+/// has the shader that casts it run only over what it may fall on.
+constexpr float kPlainMergedBelowPixels = 800;
+
+MergedMeshes& MergedMeshesFor(SceneObject& root, const std::vector<MeshRenderer*>& renderers, bool far) {
+  auto& merged = root.CreateChild(far ? "Merged far meshes" : "Merged meshes").AddComponent<MergedMeshes>();
+  MeshMerger merger;
+  for (MeshRenderer* renderer : renderers) {
+    merger.Add(far ? *renderer->SharedFarMesh() : *renderer->SharedMesh(), *renderer, ToRoot(root, *renderer));
+    merged.StandInFor(*renderer);
+  }
+  std::move(merger).GiveTo(merged);
+  return merged;
+}
+
+/// Drawn merged where the chunk spans fewer than `kPlainMergedBelowPixels`.
+void MergePlain(SceneObject& root, const std::vector<MeshRenderer*>& renderers) {
+  MergedMeshes& merged = MergedMeshesFor(root, renderers, false);
+  merged.StandInBeyond(Length(merged.Reach().Size()) / kPlainMergedBelowPixels);
+}
+
+/// Their far meshes merged, drawn where they would be drawn far on the mean. Their sizes differ little, and a camera
+/// that moves passes that point in a frame or two, so that none of them shows its far mesh noticeably early or late.
+void MergeFar(SceneObject& root, const std::vector<MeshRenderer*>& renderers, float farBelowPixels) {
+  float meanSize = 0;
+  for (const MeshRenderer* renderer : renderers) meanSize += Length(renderer->WorldBounds().Size());
+  meanSize /= static_cast<float>(renderers.size());
+  MergedMeshesFor(root, renderers, true).StandInBeyond(meanSize / farBelowPixels);
+}
+
+}  // namespace
+
+void MergedMeshes::StandInFor(MeshRenderer& thing) {
+  const Bounds bounds = thing.WorldBounds();
+  reach_.Include(bounds.min);
+  reach_.Include(bounds.max);
+  thing.SetStandIn(*this);
+}
+
+bool MergedMeshes::StandsIn(const CameraView& view) const { return view.PixelSize(reach_.Center()) > beyondPixelSize_; }
+
+void MergedMeshes::AddBatches(const CameraView& view, std::vector<RenderBatch>& batches) const {
+  if (StandsIn(view)) MeshRenderer::AddBatches(view, batches);
+}
+
+void MergeStillMeshes(SceneObject& root, Vec2 chunkSize) {
+  const Mat4 fromWorld = glm::inverse(root.WorldMatrix());
+  // Things that turn far at different sizes do so at different distances, and so are merged apart.
+  std::map<std::tuple<int, int, float>, std::vector<MeshRenderer*>> groups;
+  for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>()) {
+    if (!IsMergeable(*renderer)) continue;
+    const Vec2 chunk = glm::floor(Vec2(fromWorld * Vec4(renderer->WorldBounds().Center(), 1)) / chunkSize);
+    groups[{static_cast<int>(chunk.x), static_cast<int>(chunk.y), FarBelowPixels(*renderer)}].push_back(renderer);
+  }
+  for (const auto& [key, renderers] : groups) {
+    const float farBelowPixels = std::get<float>(key);
+    farBelowPixels > 0 ? MergeFar(root, renderers, farBelowPixels) : MergePlain(root, renderers);
+  }
+}
+
+}  // namespace skyhook

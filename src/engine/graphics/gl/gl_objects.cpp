@@ -132,6 +132,10 @@ void GlGeometry::SetIndices(std::span<const int> indices) {
 }
 
 void GlTexture::Bind(const Texture& texture, TextureWrap wrap, TextureFilter filter, std::optional<int> level) {
+  // The card holds no copy finer than the batches have asked for: most of the GUI's pictures are baked at twice the
+  // size they are shown at, and the picture itself is three quarters of a mipmapped picture's room.
+  const int finest = level.value_or(0);
+  if (revision_ && finest < leftOut_) Forget();
   glBindTexture(GL_TEXTURE_2D, texture_);
   if (revision_ != texture.Revision()) {
     // Mipmaps would all have to be made anew; a glyph page has none, and takes a few glyphs at a time.
@@ -139,7 +143,7 @@ void GlTexture::Bind(const Texture& texture, TextureWrap wrap, TextureFilter fil
     if (changed && !texture.mipMapped) {
       UploadBlock(texture, *changed);
     } else {
-      Upload(texture);
+      Upload(texture, revision_ ? leftOut_ : finest);
     }
   }
   const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -148,17 +152,27 @@ void GlTexture::Bind(const Texture& texture, TextureWrap wrap, TextureFilter fil
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarged);
   const GLint topLevel = levels_ - 1;
-  const GLint onlyLevel = std::min(level.value_or(0), topLevel);
+  const GLint onlyLevel = std::min(finest - leftOut_, topLevel);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level ? onlyLevel : 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level ? onlyLevel : topLevel);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, level ? enlarged : GL_LINEAR_MIPMAP_LINEAR);
 }
 
-void GlTexture::Upload(const Texture& texture) {
+void GlTexture::Forget() {
+  glDeleteTextures(1, &texture_);
+  glGenTextures(1, &texture_);
+  revision_.reset();
+}
+
+void GlTexture::Upload(const Texture& texture, int leaveOut) {
   std::vector<Pixel> pixels = Premultiplied(texture.CopyOfPixels());
   glm::ivec2 size(texture.Width(), texture.Height());
+  const int allLevels = texture.mipMapped ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
+  leaveOut = std::clamp(leaveOut, 0, allLevels - 1);
+  for (int level = 0; level < leaveOut; ++level) size = Halve(pixels, size);
   if (!revision_) {
-    levels_ = texture.mipMapped ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
+    leftOut_ = leaveOut;
+    levels_ = allLevels - leaveOut;
     glTexStorage2D(GL_TEXTURE_2D, levels_, GL_RGBA8, size.x, size.y);
   }
   revision_ = texture.Revision();

@@ -63,13 +63,17 @@ class GlTexture : GlObject {
   long lastSeen = 0;
 
  private:
-  void Upload(const Texture& texture);
+  /// Sends the texture's copies but for the `leaveOut` finest, the first time into new room on the card.
+  void Upload(const Texture& texture, int leaveOut);
   void UploadBlock(const Texture& texture, const PixelBlock& block);
+  /// Gives up the room on the card, to take the texture anew.
+  void Forget();
 
   GLuint texture_ = 0;
   std::optional<unsigned> revision_;
-  /// The texture itself and its smaller copies.
+  /// The copies on the card: the texture itself and its smaller ones, but for the `leftOut_` finest.
   int levels_ = 1;
+  int leftOut_ = 0;
 };
 
 /// A colour and a depth buffer to draw into.

@@ -305,6 +305,27 @@ TEST_F(PixelTest, OverlayCoversTheWorldInOrderFromTheTopLeft) {
   EXPECT_THAT(AtPixel({90, 10}), Is(kWhite));
 }
 
+TEST_F(PixelTest, APictureFirstShownSmallShowsItsFinestDetailOnceShownLarge) {
+  // Rows of red and blue a texel high, which only the picture itself shows apart.
+  constexpr int kSide = 64;
+  const auto texture = std::make_shared<Texture>(kSide, kSide, Pixel::From(kRed));
+  texture->mipMapped = true;
+  const std::vector<Pixel> row(kSide, Pixel::From(kBlue));
+  for (int y = 0; y < kSide; y += 2) texture->SetPixels(0, y, kSide, row);
+  const auto square = [](float side) { return std::array<Vec2, 4>{{{0, 0}, {side, 0}, {side, side}, {0, side}}}; };
+  const std::array<Vec2, 4> whole{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
+  Show("");
+
+  Overlay::Add({square(kSide / 4), whole, kWhite}, texture);
+  Shoot();
+  EXPECT_THAT(AtPixel({8, 92}), Is({0.5f, 0, 0.5f}));
+
+  Overlay::Clear();
+  Overlay::Add({square(kSide), whole, kWhite}, texture);
+  Shoot();
+  EXPECT_THAT((std::array{AtPixel({8, 70}), AtPixel({8, 71})}), testing::UnorderedElementsAre(Is(kRed), Is(kBlue)));
+}
+
 using ShotTest = GameTest;
 
 TEST_F(ShotTest, WritesTheScreenAtAnySizeOrSaysWhyNot) {

@@ -92,8 +92,8 @@ void ParticleEmitter::Begin() {
 }
 
 void ParticleEmitter::Advance(float seconds) {
-  const Vec3 gravity = Gravity();
-  for (Particle& particle : particles_) Fly(particle, seconds, gravity);
+  const Flight flight = FlightOver(seconds);
+  for (Particle& particle : particles_) Fly(particle, flight);
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }
 
@@ -126,7 +126,7 @@ void ParticleEmitter::Spawn(Vec3 shift, float age) {
     particle.position = Object().ToWorld(particle.position) + shift;
     particle.velocity = Object().Rotation() * particle.velocity;
   }
-  Fly(particle, age, Gravity());
+  Fly(particle, FlightOver(age));
   if (particle.age < particle.lifetime) particles_.push_back(particle);
 }
 
@@ -137,12 +137,16 @@ Vec3 ParticleEmitter::DrawDirection() {
   return Quat(kUp, Normalized(direction)) * Vec3(aside * std::cos(around), along, aside * std::sin(around));
 }
 
-void ParticleEmitter::Fly(Particle& particle, float seconds, Vec3 gravity) const {
+ParticleEmitter::Flight ParticleEmitter::FlightOver(float seconds) const {
+  return {.seconds = seconds, .gravity = Gravity(), .damping = std::exp(-drag * seconds)};
+}
+
+void ParticleEmitter::Fly(Particle& particle, const Flight& flight) {
   const Vec3 before = particle.velocity;
-  particle.velocity = (before + gravity * seconds) * std::exp(-drag * seconds);
-  particle.position += (before + particle.velocity) * (seconds / 2);
-  particle.angle += particle.spin * seconds;
-  particle.age += seconds;
+  particle.velocity = (before + flight.gravity * flight.seconds) * flight.damping;
+  particle.position += (before + particle.velocity) * (flight.seconds / 2);
+  particle.angle += particle.spin * flight.seconds;
+  particle.age += flight.seconds;
 }
 
 Vec3 ParticleEmitter::Gravity() const {

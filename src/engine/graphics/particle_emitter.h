@@ -83,7 +83,16 @@ class ParticleEmitter : public Renderer {
   void Spawn(Vec3 shift, float age);
   Vec3 DrawDirection();
   float Draw(Vec2 range) { return random_.Float(range.x, range.y); }
-  void Fly(Particle& particle, float seconds, Vec3 gravity) const;
+  /// What moves every particle alike over a span of time.
+  struct Flight {
+    float seconds;
+    Vec3 gravity;
+    /// The share of the speed that the drag leaves.
+    float damping;
+  };
+
+  Flight FlightOver(float seconds) const;
+  static void Fly(Particle& particle, const Flight& flight);
   Vec3 Gravity() const;
   /// From the space that the particles fly in to the world.
   Mat4 ToWorld() const { return worldSpace ? Mat4(1) : Object().WorldMatrix(); }

@@ -81,7 +81,9 @@ void Lifecycle::CollectComponents(SceneObject& top, std::vector<Component*>& com
 }
 
 void Lifecycle::Mark(Component& component) {
-  if (!std::exchange(component.marked_, true)) markedComponents.push_back(component);
+  if (std::exchange(component.marked_, true)) return;
+  markedComponents.push_back(component);
+  component.object_->ForgetLookups();
 }
 
 void Lifecycle::Mark(SceneObject& object) {

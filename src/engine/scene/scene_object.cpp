@@ -178,6 +178,7 @@ void SceneObject::AnnounceMove() {
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   Component& attached = *components_.emplace_back(std::move(component));
   attached.object_ = this;
+  ForgetLookups();
   Lifecycle::Update(attached);
   return attached;
 }
@@ -187,6 +188,13 @@ void* SceneObject::ComponentAs(size_t index, Cast cast) const {
 }
 
 void* SceneObject::FirstComponent(Cast cast) const {
+  for (const Lookup& lookup : lookups_) {
+    if (lookup.cast == cast) return lookup.component;
+  }
+  return lookups_.emplace_back(cast, SearchComponents(cast)).component;
+}
+
+void* SceneObject::SearchComponents(Cast cast) const {
   for (size_t i = 0; i < components_.size(); ++i) {
     if (void* component = ComponentAs(i, cast)) return component;
   }

@@ -198,8 +198,16 @@ class SceneObject : public Tracked {
 
   explicit SceneObject(std::string name);
 
+  /// What `FirstComponent` found for a type, null included.
+  struct Lookup {
+    Cast cast;
+    void* component;
+  };
+
   void* ComponentAs(size_t index, Cast cast) const;
   void* FirstComponent(Cast cast) const;
+  void* SearchComponents(Cast cast) const;
+  void ForgetLookups() { lookups_.clear(); }
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
   void CollectSubtree(Search search, std::vector<SceneObject*>& objects);
@@ -215,6 +223,9 @@ class SceneObject : public Tracked {
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  /// Asked for every frame by the same few callers, and each miss casts every component; dropped whenever a component
+  /// is attached or marked, which is before it is deleted.
+  mutable std::vector<Lookup> lookups_;
 
   Vec3 localPosition_ = kZero;
   Quat localRotation_ = kNoRotation;

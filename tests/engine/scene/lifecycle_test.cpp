@@ -134,6 +134,22 @@ TEST_F(LifecycleTest, AChildTakenOutOfAMarkedParentLivesOn) {
   EXPECT_FALSE(hull);
 }
 
+TEST_F(LifecycleTest, AComponentIsFoundFromItsAttachingUntilItIsDestroyed) {
+  SceneObject& object = SceneObject::Create("a");
+  EXPECT_EQ(object.GetComponent<Witness>(), nullptr);
+  Witness& first = object.AddComponent<Witness>();
+  Witness& second = object.AddComponent<Witness>();
+  EXPECT_EQ(object.GetComponent<Witness>(), &first);
+  EXPECT_EQ(object.GetComponent<Component>(), &first);
+  Destroy(first);
+  EXPECT_EQ(object.GetComponent<Component>(), &second);
+  RunFrames();
+  EXPECT_EQ(object.GetComponent<Witness>(), &second);
+  Destroy(second);
+  EXPECT_EQ(object.GetComponent<Witness>(), nullptr);
+  Journal();
+}
+
 TEST_F(LifecycleTest, AnExceptionIsLoggedWithBothNamesAndPlayGoesOn) {
   Witness::plans["a.frame"] = [](Witness&) { throw std::runtime_error("ouch"); };
   Make("a");

@@ -57,6 +57,17 @@ class Mesh : public Resource {
   std::vector<float> glows;
   /// For a mesh with several materials: the place in `indices` where the second, third ... material takes over.
   std::vector<int> materialStarts;
+
+  /// The materials' slots, and the stretch of `indices` that each covers: `first` to before `end`.
+  int SlotCount() const { return static_cast<int>(materialStarts.size()) + 1; }
+  struct Stretch {
+    int first;
+    int end;
+  };
+  Stretch SlotStretch(int slot) const {
+    return {slot == 0 ? 0 : materialStarts[slot - 1],
+            slot + 1 < SlotCount() ? materialStarts[slot] : static_cast<int>(indices.size())};
+  }
 };
 
 /// The name of a `Primitive`, the path of a model, or a model's list of parts.

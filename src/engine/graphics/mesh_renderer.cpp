@@ -39,10 +39,8 @@ Bounds MeshRenderer::WorldBounds() const {
 void MeshRenderer::AddBatches(const CameraView& view, std::vector<RenderBatch>& batches) const {
   if (standIn_ && standIn_->StandsIn(view)) return;
   const Asset<Mesh>& mesh = MeshSeenBy(view);
-  const std::vector<int>& starts = mesh->materialStarts;
-  for (int slot = 0; slot <= std::ssize(starts); ++slot) {
-    const int first = slot == 0 ? 0 : starts[slot - 1];
-    const int end = slot < std::ssize(starts) ? starts[slot] : static_cast<int>(mesh->indices.size());
+  for (int slot = 0; slot < mesh->SlotCount(); ++slot) {
+    const auto [first, end] = mesh->SlotStretch(slot);
     if (first == end) continue;
     RenderBatch& batch = batches.emplace_back(SharedMaterial(slot));
     batch.mesh = mesh;

@@ -21,12 +21,10 @@ class MeshMerger {
                     std::vector<int>(mesh.positions.size(), kNotYet)};
     // A mirroring matrix turns the winding round, which the merged mesh cannot undo as the renderer's matrix would.
     const bool mirrored = glm::determinant(glm::mat3(toRoot)) < 0;
-    const int slots = static_cast<int>(mesh.materialStarts.size()) + 1;
-    for (int slot = 0; slot < slots; ++slot) {
-      const int start = slot == 0 ? 0 : mesh.materialStarts[slot - 1];
-      const int end = slot + 1 < slots ? mesh.materialStarts[slot] : static_cast<int>(mesh.indices.size());
+    for (int slot = 0; slot < mesh.SlotCount(); ++slot) {
+      const auto [first, end] = mesh.SlotStretch(slot);
       std::vector<int>& triangles = TrianglesOf(renderer.SharedMaterial(slot));
-      for (int corner = start; corner < end; corner += 3) {
+      for (int corner = first; corner < end; corner += 3) {
         for (const int next : {0, mirrored ? 2 : 1, mirrored ? 1 : 2}) {
           triangles.push_back(Place(placing, mesh.indices[corner + next]));
         }
@@ -88,15 +86,13 @@ class MeshMerger {
   std::vector<std::vector<int>> triangles_;
 };
 
-int SlotCount(const Mesh& mesh) { return static_cast<int>(mesh.materialStarts.size()) + 1; }
-
 /// Only what is drawn, solid, with a matrix that keeps its volume and a sound mesh. See-through things are sorted one
 /// by one, and a renderer of another kind draws in its own way.
 bool IsMergeable(const MeshRenderer& renderer) {
   if (typeid(renderer) != typeid(MeshRenderer) || !renderer.IsRunning()) return false;
   if (renderer.WorldBounds().Empty() || glm::determinant(renderer.Object().WorldMatrix()) == 0) return false;
   const Asset<Mesh>& farMesh = renderer.SharedFarMesh();
-  const int slots = std::max(SlotCount(*renderer.SharedMesh()), farMesh ? SlotCount(*farMesh) : 0);
+  const int slots = std::max(renderer.SharedMesh()->SlotCount(), farMesh ? farMesh->SlotCount() : 0);
   for (int slot = 0; slot < slots; ++slot) {
     if (renderer.SharedMaterial(slot)->IsSeeThrough()) return false;
   }

@@ -75,7 +75,7 @@ class Assembly {
     }
 
     const bool mirrored = glm::determinant(placement) < 0;
-    slots_.resize(std::max(slots_.size(), piece.materialStarts.size() + 1));
+    slots_.resize(std::max(slots_.size(), static_cast<size_t>(piece.SlotCount())));
     for (int i = 0; i < std::ssize(piece.indices); i += 3) {
       if (frontOnly && LooksBack(base, &piece.indices[i])) continue;
       const auto slot = std::ranges::upper_bound(piece.materialStarts, i) - piece.materialStarts.begin();

@@ -14,10 +14,7 @@ void TimedGame::RunFrame(Engine& engine) {
   engine.RunFrame(Clock::kFrameSeconds, [&] {
     if (Clock::FrameCount() % drawEvery != 0) return;
     const Stopwatch picture;
-    if (display_.Draw()) {
-      window_.Present();
-      display_.Finish();
-    }
+    if (window_.Present()) window_.Finish();
     drawing = picture.Milliseconds();
   });
   const double whole = frame.Milliseconds();

@@ -4,9 +4,7 @@
 #include <vector>
 
 #include "drive/driver.h"
-#include "engine/graphics/display.h"
-#include "engine/platform/sound_device.h"
-#include "engine/platform/window.h"
+#include "engine/graphics/game_window.h"
 
 namespace skyhook {
 
@@ -30,9 +28,7 @@ class TimedGame : public Driver {
  private:
   void RunFrame(Engine& engine) override;
 
-  Window window_;
-  Display display_;
-  SoundDevice sound_;
+  GameWindow window_;
   std::vector<FrameTime> times_;
 };
 

@@ -48,12 +48,6 @@ class Smoother {
   std::optional<GlTarget> averaged_;
 };
 
-/// Nothing but the default background: no scene has a camera yet, and nothing lies over them.
-bool IsBlank(const Picture& picture) {
-  return std::ranges::none_of(picture.passes,
-                              [](const RenderPass& pass) { return pass.background || !pass.batches.empty(); });
-}
-
 Texture ReadBack(const GlTarget& target) {
   const glm::ivec2 size = target.Size();
   std::vector<Pixel> pixels(static_cast<size_t>(size.x) * size.y);
@@ -81,18 +75,17 @@ Display::Display() : workings_(std::make_unique<Workings>()) { openDisplay = thi
 
 Display::~Display() { openDisplay = nullptr; }
 
-void Display::ReportGraphicsCard() const {
+Device::GraphicsFacts Display::GraphicsCard() {
   Device::GraphicsFacts facts;
   facts.name = DriverText(GL_RENDERER);
   facts.type = "OpenGLES3";
   facts.vendor = DriverText(GL_VENDOR);
-  Device::SetGraphics(std::move(facts));
+  return facts;
 }
 
-bool Display::Draw() {
+bool Display::Draw(Picture picture) {
   constexpr GLuint kWindow = 0;
-  Picture picture = Picture::Compose();
-  if (!workings_->shownSomething && IsBlank(picture)) return false;
+  if (!workings_->shownSomething && picture.IsBlank()) return false;
   workings_->shownSomething = true;
   workings_->rehearsal.AddTo(picture);
   if (workings_->smoothInPlay) {

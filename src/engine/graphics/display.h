@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "engine/graphics/picture.h"
 #include "engine/graphics/texture.h"
+#include "engine/platform/device.h"
 
 namespace skyhook {
 
@@ -13,12 +15,12 @@ class Display {
   Display();
   ~Display();
 
-  /// Tells `Device` about the graphics card.
-  void ReportGraphicsCard() const;
+  /// Those of the context that is current.
+  static Device::GraphicsFacts GraphicsCard();
 
-  /// Draws the game as it is now into the window's framebuffer, and tells whether it did: until the game first shows
-  /// something, a frame with nothing in it is left undrawn.
-  bool Draw();
+  /// Draws the picture into the window's framebuffer, and tells whether it did: until the game first shows something,
+  /// a frame with nothing in it is left undrawn.
+  bool Draw(Picture picture);
 
   /// Returns once all that has been drawn is really done, so that it can be timed.
   void Finish() const;

@@ -142,6 +142,10 @@ void RenderBatch::AddSprite(Vec3 center, Vec3 halfWidth, Vec3 halfHeight, Color 
   }
 }
 
+bool Picture::IsBlank() const {
+  return std::ranges::none_of(passes, [](const RenderPass& pass) { return pass.background || !pass.batches.empty(); });
+}
+
 Picture Picture::Compose() {
   composedInFrame = Clock::FrameCount();
   Picture picture;

@@ -76,6 +76,9 @@ struct Picture {
   /// The frame that the last picture was composed in, or -1.
   static int64_t LastFrame();
 
+  /// Nothing but the default background: no scene has a camera yet, and nothing lies over them.
+  bool IsBlank() const;
+
   Rect screen;
   Vec3 towardsSun = kUp;
   Color sunlight = kBlack;

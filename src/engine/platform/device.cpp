@@ -13,6 +13,7 @@ namespace skyhook::Device {
 namespace {
 
 GraphicsFacts graphicsFacts;
+std::shared_future<GraphicsFacts> comingGraphicsFacts;
 
 std::optional<utsname> System() {
   utsname system;
@@ -39,8 +40,19 @@ Fact Name() {
 
 std::string Type() { return Application::IsHandheld() ? "Handheld" : "Desktop"; }
 
-const GraphicsFacts& Graphics() { return graphicsFacts; }
-void SetGraphics(GraphicsFacts facts) { graphicsFacts = std::move(facts); }
+const GraphicsFacts& Graphics() {
+  if (comingGraphicsFacts.valid()) {
+    try {
+      graphicsFacts = comingGraphicsFacts.get();
+    } catch (const std::future_error&) {
+      graphicsFacts = {};  // The window did not open.
+    }
+    comingGraphicsFacts = {};
+  }
+  return graphicsFacts;
+}
+
+void SetGraphics(std::shared_future<GraphicsFacts> coming) { comingGraphicsFacts = std::move(coming); }
 
 std::string RandomGuid() {
   constexpr std::string_view kDigits = "0123456789abcdef";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 
@@ -25,10 +26,11 @@ struct GraphicsFacts {
   Fact memoryMegabytes;
 };
 
+/// Waits for the facts while the window that will tell them is opening.
 const GraphicsFacts& Graphics();
 
-/// For the window.
-void SetGraphics(GraphicsFacts facts);
+/// For the window, which tells them once it has opened; if it fails to, none are known.
+void SetGraphics(std::shared_future<GraphicsFacts> coming);
 
 /// A new GUID in its 36-character form. It owes nothing to the game's random seed.
 std::string RandomGuid();

@@ -62,47 +62,65 @@ void LaunchBrowser(const std::string& url) {
 /// An SDL window and its GL context.
 class GlSurface {
  public:
-  GlSurface(int width, int height, Uint32 flags) {
+  GlSurface(int width, int height, Uint32 flags) : width_(width), height_(height), flags_(flags | SDL_WINDOW_OPENGL) {
     if (!video_.Started()) Fail("Cannot open a window");
     if (!(flags & SDL_WINDOW_HIDDEN) && FellBackOnNoDisplay())
       throw WindowError("Cannot open a window: no display found");
+  }
 
+  ~GlSurface() { KeepLibrariesLoaded(); }
+
+  void Open() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
 
-    window_.reset(SDL_CreateWindow("Skyhook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   flags | SDL_WINDOW_OPENGL));
+    window_.reset(SDL_CreateWindow("Skyhook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, flags_));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) Fail("Cannot open a window with OpenGL ES 3");
   }
 
-  ~GlSurface() { KeepLibrariesLoaded(); }
+  void MakeCurrent(bool here) const { SDL_GL_MakeCurrent(window_.get(), here ? context_.get() : nullptr); }
 
   SDL_Window* Handle() const { return window_.get(); }
 
  private:
+  int width_;
+  int height_;
+  Uint32 flags_;
   SdlSubsystem video_{SDL_INIT_VIDEO};
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
 };
+
+WindowSurface::WindowSurface(int width, int height, bool fullscreen) {
+  PassOverAbsentWayland();
+  const Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  surface_ = std::make_unique<GlSurface>(width, height, flags);
+}
+
+WindowSurface::WindowSurface(WindowSurface&&) noexcept = default;
+WindowSurface::~WindowSurface() = default;
+
+void WindowSurface::Open() { surface_->Open(); }
+
+void WindowSurface::Release() { surface_->MakeCurrent(false); }
 
 OffscreenContext::OffscreenContext() {
   // Nobody pumps events here, so a signal that SDL caught would be lost.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   surface_ = std::make_unique<GlSurface>(1, 1, SDL_WINDOW_HIDDEN);
+  surface_->Open();
 }
 
 OffscreenContext::~OffscreenContext() = default;
 
-Window::Window(int width, int height, bool fullscreen) {
-  PassOverAbsentWayland();
-  const Uint32 flags =
-      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  surface_ = std::make_unique<GlSurface>(width, height, flags);
+Window::Window(WindowSurface surface) : surface_(std::move(surface.surface_)) {
+  surface_->MakeCurrent(true);
   input_ = std::make_unique<SdlInput>(surface_->Handle());
   MatchDisplay();
   MatchSize();

@@ -14,7 +14,9 @@ class WindowTest : public GameTest {
   WindowTest() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
-    window_.emplace(400, 200, false);
+    WindowSurface surface(400, 200, false);
+    surface.Open();
+    window_.emplace(std::move(surface));
   }
 
   void Frame() {

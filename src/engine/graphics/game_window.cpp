@@ -1,0 +1,76 @@
+#include "engine/graphics/game_window.h"
+
+#include <malloc.h>
+
+#include <chrono>
+
+namespace skyhook {
+namespace {
+
+/// The driver loads on the opening thread, and what it lets go of from there, the shader compiler's tables among
+/// them, stays in a heap of that thread's that the game's never draws on: some 6 MB. Handing it back to the system
+/// takes a few milliseconds, which the first pictures need not wait for.
+constexpr int kPicturesBeforeHandingBack = 10;
+
+template <class T>
+bool IsReady(const std::future<T>& future) {
+  return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+}  // namespace
+
+GameWindow::GameWindow(int width, int height, bool fullscreen) {
+  WindowSurface surface(width, height, fullscreen);
+  std::promise<Device::GraphicsFacts> graphics;
+  Device::SetGraphics(graphics.get_future().share());
+  // Until it is taken over, nothing but this thread uses SDL's video or GL.
+  opening_ = std::async(std::launch::async, [surface = std::move(surface), promise = std::move(graphics)]() mutable {
+    // Should the opening fail, the promise is broken as this returns, and no one waits for the facts in vain.
+    std::promise<Device::GraphicsFacts> graphics = std::move(promise);
+    surface.Open();
+    graphics.set_value(Display::GraphicsCard());
+    auto display = std::make_unique<Display>();
+    surface.Release();
+    return Opened{std::move(surface), std::move(display)};
+  });
+}
+
+// The members go in the right order only once the window is taken over.
+GameWindow::~GameWindow() {
+  if (!opening_.valid()) return;
+  try {
+    TakeOver();
+  } catch (const std::exception&) {
+    // It never opened, so there is nothing to close.
+  }
+}
+
+void GameWindow::TakeOver() {
+  Opened opened = opening_.get();
+  window_ = std::make_unique<Window>(std::move(opened.surface));
+  display_ = std::move(opened.display);
+  sound_ = std::make_unique<SoundDevice>();
+}
+
+void GameWindow::PumpEvents() {
+  if (opening_.valid() && IsReady(opening_)) TakeOver();
+  if (window_) window_->PumpEvents();
+}
+
+bool GameWindow::Present() {
+  Picture picture = Picture::Compose();
+  if (opening_.valid()) {
+    if (picture.IsBlank()) return false;
+    TakeOver();
+  }
+  if (!window_->IsVisible() || !display_->Draw(std::move(picture))) return false;
+  window_->Present();
+  if (++picturesShown_ == kPicturesBeforeHandingBack) malloc_trim(0);
+  return true;
+}
+
+void GameWindow::Finish() const {
+  if (display_) display_->Finish();
+}
+
+}  // namespace skyhook

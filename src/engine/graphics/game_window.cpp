@@ -49,7 +49,6 @@ void GameWindow::TakeOver() {
   Opened opened = opening_.get();
   window_ = std::make_unique<Window>(std::move(opened.surface));
   display_ = std::move(opened.display);
-  sound_ = std::make_unique<SoundDevice>();
 }
 
 void GameWindow::PumpEvents() {
@@ -63,10 +62,12 @@ bool GameWindow::Present() {
     if (picture.IsBlank()) return false;
     TakeOver();
   }
-  if (!window_->IsVisible() || !display_->Draw(std::move(picture))) return false;
-  window_->Present();
-  if (++picturesShown_ == kPicturesBeforeHandingBack) malloc_trim(0);
-  return true;
+  const bool drawn = window_->IsVisible() && display_->Draw(std::move(picture));
+  if (drawn) window_->Present();
+  // Opening the sound device can take a sound server tens of milliseconds, which the first picture need not wait for.
+  if (!sound_) sound_ = std::make_unique<SoundDevice>();
+  if (drawn && ++picturesShown_ == kPicturesBeforeHandingBack) malloc_trim(0);
+  return drawn;
 }
 
 void GameWindow::Finish() const {

@@ -11,7 +11,8 @@ namespace skyhook {
 
 /// The game's window, with the display that draws into it and the sound. Loading the graphics driver and building the
 /// display take some 70 ms, so they happen on a thread of their own while the game runs its first frames, which have
-/// nothing to show yet; `Device` learns of the graphics card as soon as the window is open.
+/// nothing to show yet; `Device` learns of the graphics card as soon as the window is open. The sound starts with the
+/// first picture.
 class GameWindow {
  public:
   /// Throws a `WindowError` at once where there is no display.

@@ -105,9 +105,19 @@ WindowSurface::WindowSurface(int width, int height, bool fullscreen) {
 WindowSurface::WindowSurface(WindowSurface&&) noexcept = default;
 WindowSurface::~WindowSurface() = default;
 
-void WindowSurface::Open() { surface_->Open(); }
+void WindowSurface::Open() {
+  try {
+    surface_->Open();
+  } catch (const WindowError&) {
+    SDL_TLSCleanup();
+    throw;
+  }
+}
 
-void WindowSurface::Release() { surface_->MakeCurrent(false); }
+void WindowSurface::Release() {
+  surface_->MakeCurrent(false);
+  SDL_TLSCleanup();
+}
 
 OffscreenContext::OffscreenContext() {
   // Nobody pumps events here, so a signal that SDL caught would be lost.

@@ -22,9 +22,11 @@ class WindowSurface {
   WindowSurface(WindowSurface&&) noexcept;
   ~WindowSurface();
 
-  /// Opens the window and its context, which is then current on the calling thread. Throws a `WindowError`.
+  /// Opens the window and its context, which is then current on the calling thread. Throws a `WindowError`, and then
+  /// SDL keeps nothing more for the calling thread, as after `Release`.
   void Open();
-  /// Leaves the context current on no thread, so that another can take it.
+  /// Leaves the context current on no thread, so that another can take it, and lets go of what SDL keeps for the
+  /// calling thread, which would otherwise stay behind when that thread ends.
   void Release();
 
  private:

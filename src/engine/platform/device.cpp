@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sys/utsname.h>
 
+#include <chrono>
 #include <fstream>
 #include <random>
 
@@ -50,6 +51,11 @@ const GraphicsFacts& Graphics() {
     comingGraphicsFacts = {};
   }
   return graphicsFacts;
+}
+
+bool GraphicsKnown() {
+  return !comingGraphicsFacts.valid() ||
+         comingGraphicsFacts.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void SetGraphics(std::shared_future<GraphicsFacts> coming) { comingGraphicsFacts = std::move(coming); }

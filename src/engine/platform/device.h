@@ -28,6 +28,8 @@ struct GraphicsFacts {
 
 /// Waits for the facts while the window that will tell them is opening.
 const GraphicsFacts& Graphics();
+/// False while the window that will tell the facts is opening.
+bool GraphicsKnown();
 
 /// For the window, which tells them once it has opened; if it fails to, none are known.
 void SetGraphics(std::shared_future<GraphicsFacts> coming);

@@ -13,23 +13,7 @@ namespace {
 /// Television games are counted and ranked apart, as they are flown with other controls.
 std::string ForFlavour(const std::string& id) { return configure::TV() ? id + "tv" : id; }
 
-}  // namespace
-
-std::string GetGameID() { return ForFlavour("skyhook"); }
-std::string GetAppID() { return ForFlavour("game.skyhook"); }
-
-void LogEventSimple(std::string text) { AppEventLogger::SendAppEvent(std::move(text), GetGameID()); }
-
-void ApplicationLaunched() {
-  LogEventSimple(Format(
-      "AppLaunched/launch:{0}/misspass:{1}/missfail:{2}/skyhook:{3}/critmass:{4}/combat:{5}/lander2d:{6}",
-      CBM::Statistics::AppLaunchCounter().iValue(), Statistics::MissionsCompleted(), Statistics::MissionsFailed(),
-      Statistics::GetSkyhookPlayCountAll(), Statistics::GetCriticalMassTotalPlayCount(),
-      Statistics::GetCombatModeTotalPlayCount(), Statistics::GetLander2DModeTotalPlayCount()));
-  ReportDeviceSpecifications();
-}
-
-void ReportDeviceSpecifications() {
+std::string DeviceText() {
   const Device::GraphicsFacts& graphics = Device::Graphics();
   const std::pair<const char*, Device::Fact> facts[] = {
       {"deviceModel", Device::Model()},
@@ -46,8 +30,26 @@ void ReportDeviceSpecifications() {
   for (const auto& [key, value] : facts) {
     if (value) text += Format("/{0}:{1}", key, *value);
   }
-  LogEventSimple(text);
+  return text;
 }
+
+}  // namespace
+
+std::string GetGameID() { return ForFlavour("skyhook"); }
+std::string GetAppID() { return ForFlavour("game.skyhook"); }
+
+void LogEventSimple(std::string text) { AppEventLogger::SendAppEvent(std::move(text), GetGameID()); }
+
+void ApplicationLaunched() {
+  LogEventSimple(Format(
+      "AppLaunched/launch:{0}/misspass:{1}/missfail:{2}/skyhook:{3}/critmass:{4}/combat:{5}/lander2d:{6}",
+      CBM::Statistics::AppLaunchCounter().iValue(), Statistics::MissionsCompleted(), Statistics::MissionsFailed(),
+      Statistics::GetSkyhookPlayCountAll(), Statistics::GetCriticalMassTotalPlayCount(),
+      Statistics::GetCombatModeTotalPlayCount(), Statistics::GetLander2DModeTotalPlayCount()));
+  ReportDeviceSpecifications();
+}
+
+void ReportDeviceSpecifications() { AppEventLogger::SendAppEventOnceGraphicsKnown(DeviceText, GetGameID()); }
 
 void MainMenuToWebsiteViaCornerClick() { LogEventSimple("MainMenuToWebsiteViaCornerClick"); }
 void MainMenuToFacebook() { LogEventSimple("MainMenuToFacebook"); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "frontend/online/online_client.h"
@@ -13,6 +14,12 @@ class AppEventLogger : public OnlineClient {
   static void SendAppEventGeneric(std::string eventName, std::string gameID) {
     SendAppEvent(std::move(eventName), std::move(gameID));
   }
+  /// Makes the event with `compose` and sends it once the window has told the graphics card, which may take the
+  /// launch's first few frames.
+  static void SendAppEventOnceGraphicsKnown(std::function<std::string()> compose, std::string gameID);
+
+ private:
+  static Routine AwaitGraphics(std::function<std::string()> compose, std::string gameID);
 };
 
 }  // namespace skyhook

@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include "engine/platform/device.h"
 #include "engine/preferences/preferences.h"
 #include "framework/product/build_date.h"
 #include "frontend/frontend_test.h"
@@ -70,6 +71,21 @@ TEST_F(OnlineTest, ALaunchSendsTwoEventsWithTheirFiveFields) {
               UnorderedElementsAre(
                   sender + "AppLaunched/launch:1/misspass:0/missfail:0/skyhook:0/critmass:0/combat:0/lander2d:0",
                   testing::AllOf(StartsWith(sender + "DeviceSpecifications/"), HasSubstr("/deviceType:Handheld"))));
+}
+
+TEST_F(OnlineTest, TheDeviceIsReportedOnceTheOpeningWindowHasToldTheGraphicsCard) {
+  Connect();
+  std::promise<Device::GraphicsFacts> card;
+  Device::SetGraphics(card.get_future().share());
+  AppEventHelper::ReportDeviceSpecifications();
+  AwaitReplies();
+  EXPECT_THAT(Stored("events"), testing::IsEmpty());
+
+  card.set_value({.name = "Test Card"});
+  RunFrames(2);
+  AwaitReplies();
+  EXPECT_THAT(Stored("events"), ElementsAre(testing::AllOf(HasSubstr(" DeviceSpecifications/"),
+                                                           HasSubstr("/graphicsDeviceName:Test Card"))));
 }
 
 TEST_F(OnlineTest, AReportedScoreComesBackAsTheBestOfItsModeAlone) {

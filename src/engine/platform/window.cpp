@@ -59,7 +59,7 @@ void LaunchBrowser(const std::string& url) {
 
 }  // namespace
 
-/// An SDL window and its GL context.
+/// An SDL window and its GL context: SDL's video starts as this is made, and `Open` makes the two.
 class GlSurface {
  public:
   GlSurface(int width, int height, Uint32 flags) : width_(width), height_(height), flags_(flags | SDL_WINDOW_OPENGL) {

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <optional>
 
 namespace skyhook {
 namespace {
@@ -57,12 +58,15 @@ void GameWindow::PumpEvents() {
 }
 
 bool GameWindow::Present() {
-  Picture picture = Picture::Compose();
+  std::optional<Picture> firstPicture;
   if (opening_.valid()) {
-    if (picture.IsBlank()) return false;
+    firstPicture = Picture::Compose();
+    if (firstPicture->IsBlank()) return false;
     TakeOver();
   }
-  const bool drawn = window_->IsVisible() && display_->Draw(std::move(picture));
+  // A minimised window is not drawn into, so neither is its picture composed.
+  const bool drawn =
+      window_->IsVisible() && display_->Draw(firstPicture ? std::move(*firstPicture) : Picture::Compose());
   if (drawn) window_->Present();
   // Opening the sound device can take a sound server tens of milliseconds, which the first picture need not wait for.
   if (!sound_) sound_ = std::make_unique<SoundDevice>();

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <optional>
 
+#include "engine/platform/screen.h"
+
 namespace skyhook {
 namespace {
 
@@ -63,6 +65,9 @@ bool GameWindow::Present() {
     firstPicture = Picture::Compose();
     if (firstPicture->IsBlank()) return false;
     TakeOver();
+    // A window may open at another size than it was asked for, as a full screen does: the next frame is laid out for
+    // the size it has.
+    if (firstPicture->screen != Screen::Bounds()) return false;
   }
   // A minimised window is not drawn into, so neither is its picture composed.
   const bool drawn =

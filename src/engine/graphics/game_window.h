@@ -26,7 +26,8 @@ class GameWindow {
   void PumpEvents();
 
   /// Draws the game as it is now and shows it, and tells whether it did. A picture with something in it waits for the
-  /// window to open; nothing is drawn while the window is minimised, or while the launch shows nothing.
+  /// window to open, and is left undrawn if the window opens at another size; nothing is drawn while the window is
+  /// minimised, or while the launch shows nothing.
   bool Present();
 
   /// Returns once all that has been drawn is really done, so that it can be timed.

@@ -1,5 +1,6 @@
 #include "engine/graphics/game_window.h"
 
+#include "engine/platform/screen.h"
 #include "support/game_test.h"
 
 namespace skyhook {
@@ -21,7 +22,11 @@ TEST_F(GameWindowTest, TheGameNeedNotWaitForTheWindowUntilItHasSomethingToShow) 
   EXPECT_EQ(Device::Graphics().type, "OpenGLES3");
   EXPECT_NE(Device::Graphics().name.value_or(""), "");
 
+  // The picture was laid out for the game's size before the window opened at its own.
   OpenScene("- components: [Camera: {backgroundColor: [0, 0, 1]}]");
+  EXPECT_FALSE(window.Present());
+  EXPECT_EQ(Screen::Bounds(), Rect(0, 0, 200, 100));
+  RunFrames();
   EXPECT_TRUE(window.Present());
   window.Finish();
 }

@@ -2,9 +2,9 @@
 
 #include <malloc.h>
 
-#include <chrono>
 #include <optional>
 
+#include "engine/base/futures.h"
 #include "engine/platform/screen.h"
 
 namespace skyhook {
@@ -14,11 +14,6 @@ namespace {
 /// them, stays in a heap of that thread's that the game's never draws on: some 6 MB. Handing it back to the system
 /// takes a few milliseconds, which the first pictures need not wait for.
 constexpr int kPicturesBeforeHandingBack = 10;
-
-template <class T>
-bool IsReady(const std::future<T>& future) {
-  return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
 
 }  // namespace
 

@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 #include <sys/utsname.h>
 
-#include <chrono>
 #include <fstream>
 #include <random>
 
+#include "engine/base/futures.h"
 #include "engine/base/strings.h"
 #include "engine/platform/application.h"
 
@@ -53,10 +53,7 @@ const GraphicsFacts& Graphics() {
   return graphicsFacts;
 }
 
-bool GraphicsKnown() {
-  return !comingGraphicsFacts.valid() ||
-         comingGraphicsFacts.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
+bool GraphicsKnown() { return !comingGraphicsFacts.valid() || IsReady(comingGraphicsFacts); }
 
 void SetGraphics(std::shared_future<GraphicsFacts> coming) { comingGraphicsFacts = std::move(coming); }
 

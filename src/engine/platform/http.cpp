@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/base/futures.h"
 #include "engine/base/strings.h"
 #include "engine/platform/curl.h"
 
@@ -136,8 +137,7 @@ bool IsWebAddress(std::string_view url) {
 
 void DeliverReplies() {
   for (Transfer& transfer : transfers) {
-    const bool arrived = transfer.outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    if (arrived) *transfer.reply = transfer.outcome.get();
+    if (IsReady(transfer.outcome)) *transfer.reply = transfer.outcome.get();
   }
   transfers.remove_if([](const Transfer& transfer) { return transfer.reply->done; });
 }

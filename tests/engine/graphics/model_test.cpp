@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "engine/graphics/primitives.h"
 #include "support/game_test.h"
 
@@ -69,6 +71,8 @@ TEST_F(ModelTest, AFrontPartKeepsOnlyTheFacesThatLookTowardsTheCamera) {
   const Asset<Mesh> whole = Build("{sphere: [4, 1, 2], sides: 6, rough: 0.1}");
   const Asset<Mesh> front = Build("{sphere: [4, 1, 2], sides: 6, rough: 0.1, front: true}");
   EXPECT_EQ(front->indices.size() * 2, whole->indices.size());
+  // The vertices behind are left out with their faces.
+  EXPECT_EQ(std::set(front->indices.begin(), front->indices.end()).size(), front->positions.size());
   // What counts is where a face looks once it is placed.
   const Asset<Mesh> turned = Build("{sphere: [4, 1, 2], sides: 6, front: true, turn: [60, 0, 0]}");
   const std::vector<Vec3> normals = turned->Normals();

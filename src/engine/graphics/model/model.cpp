@@ -63,24 +63,22 @@ constexpr float kEdgeOnCosine = 0.01f;
 class Assembly {
  public:
   /// With `frontOnly`, the triangles that look away from -z once placed are left out.
+  /// Only the vertices that the kept triangles use are taken: a part built front only has as many again behind.
   void Add(const Mesh& piece, const Mat4& placement, bool frontOnly) {
-    const int base = static_cast<int>(mesh_.positions.size());
     const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(placement)));
-    for (size_t i = 0; i < piece.positions.size(); ++i) {
-      mesh_.positions.emplace_back(placement * Vec4(piece.positions[i], 1));
-      mesh_.normals.push_back(Normalized(forNormals * piece.normals[i]));
-      mesh_.uvs.push_back(piece.uvs[i]);
-      mesh_.colors.push_back(piece.colors[i]);
-      mesh_.glows.push_back(piece.glows[i]);
-    }
+    std::vector<Vec3> normals(piece.normals.size());
+    std::ranges::transform(piece.normals, normals.begin(), [&](Vec3 n) { return Normalized(forNormals * n); });
 
     const bool mirrored = glm::determinant(placement) < 0;
+    std::vector<int> placed(piece.positions.size(), kNotYet);
     slots_.resize(std::max(slots_.size(), static_cast<size_t>(piece.SlotCount())));
     for (int i = 0; i < std::ssize(piece.indices); i += 3) {
-      if (frontOnly && LooksBack(base, &piece.indices[i])) continue;
+      if (frontOnly && LooksBack(normals, &piece.indices[i])) continue;
       const auto slot = std::ranges::upper_bound(piece.materialStarts, i) - piece.materialStarts.begin();
       for (const int corner : {0, mirrored ? 2 : 1, mirrored ? 1 : 2}) {
-        slots_[slot].push_back(base + piece.indices[i + corner]);
+        const int vertex = piece.indices[i + corner];
+        if (placed[vertex] == kNotYet) placed[vertex] = Take(piece, vertex, placement, normals[vertex]);
+        slots_[slot].push_back(placed[vertex]);
       }
     }
   }
@@ -94,11 +92,23 @@ class Assembly {
   }
 
  private:
-  /// Whether the triangle of the three `corners` of the piece added at `base` looks away from -z.
-  bool LooksBack(int base, const int* corners) const {
+  static constexpr int kNotYet = -1;
+
+  /// Whether the triangle of the three `corners`, with the vertices' `normals` as placed, looks away from -z.
+  static bool LooksBack(const std::vector<Vec3>& normals, const int* corners) {
     Vec3 normal = kZero;
-    for (int i = 0; i < 3; ++i) normal += mesh_.normals[base + corners[i]];
+    for (int i = 0; i < 3; ++i) normal += normals[corners[i]];
     return Normalized(normal).z > kEdgeOnCosine;
+  }
+
+  /// Adds the piece's `vertex` as placed, and tells where it went.
+  int Take(const Mesh& piece, int vertex, const Mat4& placement, Vec3 normal) {
+    mesh_.positions.emplace_back(placement * Vec4(piece.positions[vertex], 1));
+    mesh_.normals.push_back(normal);
+    mesh_.uvs.push_back(piece.uvs[vertex]);
+    mesh_.colors.push_back(piece.colors[vertex]);
+    mesh_.glows.push_back(piece.glows[vertex]);
+    return static_cast<int>(mesh_.positions.size()) - 1;
   }
 
   Mesh mesh_;

@@ -40,6 +40,10 @@ class MeshMerger {
       renderer.SetSharedMaterial(materials_[slot], static_cast<int>(slot));
     }
     merged_.LeaveOutImpliedLists();
+    // Texture coordinates are read only through a texture.
+    if (std::ranges::none_of(materials_, [](const Asset<Material>& look) { return look->texture != nullptr; })) {
+      merged_.uvs.clear();
+    }
     // A copy has none of the spare room that the lists grew.
     renderer.SetSharedMesh(std::make_shared<Mesh>(merged_));
   }

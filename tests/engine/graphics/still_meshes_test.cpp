@@ -122,5 +122,23 @@ TEST_F(StillMeshesTest, FarMeshesStandInWhereThingsThatTurnFarAtOneSizeWouldBeDr
   EXPECT_THAT(drawnFrom(31), ElementsAre(2, 4, 12));
 }
 
+TEST_F(StillMeshesTest, AMergedMeshKeepsItsTextureCoordinatesOnlyWhereATextureReadsThem) {
+  Resources::Provide("grain", std::make_shared<Texture>(2, 2, Pixel::From(kWhite)));
+  OpenScene(R"(
+- name: Level
+  children:
+    - {position: [1, 0, 0], components: [MeshRenderer: {mesh: [{box: 1}], material: {texture: grain}}]}
+    - {position: [3, 0, 0], components: [MeshRenderer: {mesh: [{box: 1}]}]}
+    - {position: [21, 0, 0], components: [MeshRenderer: {mesh: [{box: 1}]}]})");
+  MergeStillMeshes(*FindObject("Level"), {10, 10});
+  // The first chunk's textured box and plain box share a mesh; the second chunk has only a plain one.
+  std::vector<std::pair<int, bool>> chunks;
+  for (const MergedMeshes* merged : FindComponents<MergedMeshes>()) {
+    chunks.emplace_back(merged->SharedMesh()->SlotCount(), !merged->SharedMesh()->uvs.empty());
+  }
+  std::ranges::sort(chunks);
+  EXPECT_THAT(chunks, ElementsAre(std::pair(1, false), std::pair(2, true)));
+}
+
 }  // namespace
 }  // namespace skyhook

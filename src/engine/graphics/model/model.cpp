@@ -62,8 +62,8 @@ constexpr float kEdgeOnCosine = 0.01f;
 /// Gathers placed meshes and keeps their triangles apart by material.
 class Assembly {
  public:
-  /// With `frontOnly`, the triangles that look away from -z once placed are left out.
-  /// Only the vertices that the kept triangles use are taken: a part built front only has as many again behind.
+  /// With `frontOnly`, the triangles that look away from -z once placed are left out. Only the vertices of the
+  /// triangles kept are taken, so that a part built front only leaves out the vertices behind as well.
   void Add(const Mesh& piece, const Mat4& placement, bool frontOnly) {
     const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(placement)));
     std::vector<Vec3> normals(piece.normals.size());

@@ -70,7 +70,10 @@ bool GameWindow::Present() {
   if (drawn) window_->Present();
   // Opening the sound device can take a sound server tens of milliseconds, which the first picture need not wait for.
   if (!sound_) sound_ = std::make_unique<SoundDevice>();
-  if (drawn && ++picturesShown_ == kPicturesBeforeHandingBack) malloc_trim(0);
+  // Counted only until then, so that no number of frames can make the count run over.
+  if (drawn && picturesShown_ < kPicturesBeforeHandingBack && ++picturesShown_ == kPicturesBeforeHandingBack) {
+    malloc_trim(0);
+  }
   return drawn;
 }
 

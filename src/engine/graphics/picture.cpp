@@ -12,6 +12,7 @@
 #include "engine/graphics/overlay.h"
 #include "engine/graphics/renderer.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/scenes.h"
 
 namespace skyhook {
 namespace {
@@ -150,6 +151,7 @@ Picture Picture::Compose() {
   composedInFrame = Clock::FrameCount();
   Picture picture;
   picture.screen = Screen::Bounds();
+  picture.scenesReplaced = Scenes::Replacements();
   AddDaylight(picture);
 
   std::vector<const Camera*> cameras(Camera::All().begin(), Camera::All().end());

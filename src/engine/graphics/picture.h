@@ -80,6 +80,8 @@ struct Picture {
   bool IsBlank() const;
 
   Rect screen;
+  /// The open scenes' `Scenes::Replacements` when it was composed.
+  int scenesReplaced = 0;
   Vec3 towardsSun = kUp;
   Color sunlight = kBlack;
   Color ambient = kBlack;

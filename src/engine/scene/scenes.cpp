@@ -24,6 +24,7 @@ std::vector<Root> openScenes;
 Root keptObjects;
 Ref<SceneObject> activeScene;
 std::vector<Request> requests;
+int replacements = 0;
 
 Root MakeEmptyScene() {
   Root root = Lifecycle::MakeRoot("");
@@ -75,7 +76,10 @@ void CarryOut(const Request& request) {
     if (SceneObject* root = FindOpen(request.name)) Close({root});
     return;
   }
-  if (request.kind == Request::Kind::Replace) Close(OpenRoots());
+  if (request.kind == Request::Kind::Replace) {
+    Close(OpenRoots());
+    ++replacements;
+  }
   openScenes.emplace_back(request.file->MakeCopy())->SetActive(true);
 }
 
@@ -91,6 +95,8 @@ void LoadAdditive(std::string_view name) {
 }
 
 void Unload(std::string_view name) { requests.push_back({Request::Kind::Unload, std::string(name), nullptr}); }
+
+int Replacements() { return replacements; }
 
 bool Exists(std::string_view name) { return !SceneFile::PathOf(name).empty(); }
 

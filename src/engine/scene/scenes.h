@@ -16,6 +16,9 @@ namespace Scenes {
 void Load(std::string_view name);
 void LoadAdditive(std::string_view name);
 
+/// How many times the open scenes have been replaced so far.
+int Replacements();
+
 /// Closes the oldest open scene of that name, if there is one.
 void Unload(std::string_view name);
 

@@ -208,6 +208,23 @@ TEST_F(PixelTest, AMeshShowsAgainAfterItWasOutOfSight) {
   EXPECT_THAT(At(0, 0), Is(kGreen));
 }
 
+TEST_F(PixelTest, WhatAReplacedSceneShowedShowsAgainWhenItComesBack) {
+  // Both small enough to have stayed on the card, were it not for the scene that replaced theirs.
+  const Asset<Texture> texture = FourColors();
+  Resources::Provide("four", texture);
+  constexpr std::string_view kSheet =
+      "\n- {name: Sheet, scale: 10, components: [MeshRenderer: {mesh: Quad, material: {shading: Unlit, texture: four, "
+      "filter: Point}}]}";
+  Show(kSheet);
+  Show("");
+  EXPECT_THAT(At(-2, -2), Is(kBlack));
+  // Changed while it was off the card.
+  texture->SetPixels(0, 0, 1, std::array{Pixel::From(kCyan)});
+  Show(kSheet);
+  EXPECT_THAT(At(-2, -2), Is(kCyan));
+  EXPECT_THAT(At(2, 2), Is(kWhite));
+}
+
 TEST_F(PixelTest, ModelPartsTakeTheMaterialOfTheirSlot) {
   Show(R"(
 - name: Model

@@ -1,5 +1,7 @@
 #include "engine/graphics/gl/gl_painter.h"
 
+#include <utility>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/texel_scale.h"
 
@@ -7,7 +9,9 @@ namespace skyhook {
 namespace {
 
 /// Textures that are out of sight stay on the card up to this many pixels in all, and meshes up to this many vertices:
-/// a megabyte or so of each.
+/// a megabyte or so of each. Once the open scenes are replaced, what the new ones do not show leaves at once: what the
+/// old ones left would otherwise lie on the card while the new scene is built and first shown, the time when the game
+/// needs the most room.
 constexpr long kSparePixels = 256 * 1024;
 constexpr long kSpareVertices = 20'000;
 
@@ -68,8 +72,9 @@ void GlPainter::DropUnseen(const Picture& picture) {
       if (batch.mesh) meshes_.try_emplace(batch.mesh, *batch.mesh).first->second.lastSeen = picturesPainted_;
     }
   }
-  KeepLatestUnseen(textures_, kSparePixels);
-  KeepLatestUnseen(meshes_, kSpareVertices);
+  const bool newScenes = std::exchange(scenesReplaced_, picture.scenesReplaced) != picture.scenesReplaced;
+  KeepLatestUnseen(textures_, newScenes ? 0 : kSparePixels);
+  KeepLatestUnseen(meshes_, newScenes ? 0 : kSpareVertices);
 }
 
 template <class Source, class Copy>

@@ -33,6 +33,7 @@ class GlPainter {
   Uploads<Mesh, GlGeometry> meshes_;
   Uploads<Texture, GlTexture> textures_;
   long picturesPainted_ = 0;
+  int scenesReplaced_ = 0;
 
   // What the last batch of the picture set, so that the next sets only what differs.
   const Shader* shaderInUse_ = nullptr;

@@ -13,9 +13,17 @@ AssetPreloader& AssetPreloader::Create(std::function<void()> finished) {
   return preloader;
 }
 
+Routine PreloadTemplates() {
+  for (const std::string& file : Resources::Files("Prefabs/")) {
+    co_await NextFrame();
+    Resources::LoadByEnding(file);
+  }
+}
+
 Routine AssetPreloader::Preload() {
   Log::Info("Loaded {} AudioClips", Resources::LoadAll<AudioClip>("Sounds/").size());
-  co_await NextFrame();
+  Routine templates = PreloadTemplates();
+  co_await templates;
   Log::Info("Loaded {} Prefabs", Resources::LoadAll<Template>("Prefabs/").size());
   co_await NextFrame();
   Log::Info("Loaded {} Textures", Resources::LoadAll<Texture>("Textures/").size());

@@ -11,6 +11,7 @@
 #include "framework/scenes/focus_watcher_pauser.h"
 #include "framework/scenes/scene_names.h"
 #include "framework/settings/settings.h"
+#include "framework/sound/asset_preloader.h"
 #include "framework/sound/audio.h"
 #include "framework/sound/music.h"
 #include "frontend/panels/resume_game_button.h"
@@ -37,14 +38,11 @@ constexpr float kReadyVoiceDelaySeconds = 0.8f;
 /// Low, so that a ship that is slowly toppling in weak gravity does not fall asleep.
 constexpr float kSleepThreshold = 0.001f;
 
-/// So that the first explosion does not stutter. It takes a template a frame, so that the start does not either.
+/// So that the first explosion does not stutter.
 Routine Preload() {
   Resources::LoadAll<AudioClip>("Sounds");
-  const std::vector<std::string> templates = Resources::Files("Prefabs");
-  for (const std::string& file : templates) {
-    co_await NextFrame();
-    Resources::LoadByEnding(file);
-  }
+  Routine templates = PreloadTemplates();
+  co_await templates;
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <set>
 
 #include "engine/audio/audio.h"
@@ -189,15 +191,24 @@ TEST_F(SoundTest, AButtonBeepsOnlyWhileItsSoundIsEnabled) {
   EXPECT_THAT(Heard(), ElementsAre(Sound(kAccept, 0.04f)));
 }
 
-TEST_F(SoundTest, ThePreloaderTakesAFolderAFrameAndThenReports) {
+TEST_F(SoundTest, ThePreloaderTakesTheSoundsThenATemplateAFrameThenTheTexturesAndThenReports) {
+  const size_t templates = Resources::Files("Prefabs/").size();
+  ASSERT_GT(templates, 1);
   int reports = 0;
   AssetPreloader::Create([&] { ++reports; });
   TakeMessages();
-  for (const std::string kind : {"AudioClips", "Prefabs", "Textures"}) {
-    RunFrames();
-    EXPECT_THAT(TakeMessages(), ElementsAre(testing::MatchesRegex("Loaded [1-9][0-9]* " + kind)));
-    EXPECT_EQ(reports, 0);
-  }
+  const auto loaded = [](const std::string& kind) {
+    return ElementsAre(testing::MatchesRegex(fmt::format("Loaded [1-9][0-9]* {}", kind)));
+  };
+  RunFrames();
+  EXPECT_THAT(TakeMessages(), loaded("AudioClips"));
+  RunFrames(static_cast<int>(templates) - 1);
+  EXPECT_THAT(TakeMessages(), IsEmpty());
+  RunFrames();
+  EXPECT_THAT(TakeMessages(), loaded("Prefabs"));
+  RunFrames();
+  EXPECT_THAT(TakeMessages(), loaded("Textures"));
+  EXPECT_EQ(reports, 0);
   RunFrames(5);
   EXPECT_EQ(reports, 1);
 }

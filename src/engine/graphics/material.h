@@ -13,8 +13,10 @@ ENUM_NAMES(Shading, Lit, Unlit, Blended, Additive)
 enum class TextureWrap { Repeat, Clamp };
 ENUM_NAMES(TextureWrap, Repeat, Clamp)
 
-enum class TextureFilter { Smooth, Point };
-ENUM_NAMES(TextureFilter, Smooth, Point)
+/// `Enlarged` is smooth, for a picture that is never shown smaller than it is, as the sky's is: it is sampled from the
+/// picture alone, without blending its smaller copies, which would change no pixel and cost the renderer time.
+enum class TextureFilter { Smooth, Point, Enlarged };
+ENUM_NAMES(TextureFilter, Smooth, Point, Enlarged)
 
 /// How a surface looks: its colour is `color` times the texture times the vertex's own colour.
 class Material : public Resource {

@@ -69,7 +69,7 @@ class LevelChoice {
 
 std::optional<int> SingleTextureLevel(const RenderPass& pass, const RenderBatch& batch) {
   const Material& material = *batch.material;
-  if (!material.texture) return 0;
+  if (!material.texture || material.filter == TextureFilter::Enlarged) return 0;
   if (material.worldTile > 0) return std::nullopt;
   const Mat4 toClip = pass.viewProjection * batch.matrix;
   const Vec2 texels = material.texture->Size() * material.textureScale;

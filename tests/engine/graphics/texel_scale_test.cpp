@@ -59,6 +59,8 @@ TEST(TexelScaleTest, ABatchAtOneScaleIsSampledFromTheLevelNearestIt) {
   repeated.material->textureScale = {3, 1};
   RenderBatch overTheWorld = Square(4 * kTexels);
   overTheWorld.material->worldTile = 10;
+  RenderBatch saidToBeEnlarged = Square(2 * kTexels, 80);
+  saidToBeEnlarged.material->filter = TextureFilter::Enlarged;
 
   const Case cases[] = {
       {"shown at its size", FlatPass(), Square(kTexels), 0},
@@ -73,6 +75,8 @@ TEST(TexelScaleTest, ABatchAtOneScaleIsSampledFromTheLevelNearestIt) {
       {"laid over the world", FlatPass(), std::move(overTheWorld), std::nullopt},
       {"enlarged, in perspective", DeepPass(), Square(2 * kTexels), 0},
       {"enlarged, but turned almost edge on", DeepPass(), Square(2 * kTexels, 80), std::nullopt},
+      {"turned almost edge on, by a material that says it is always enlarged", DeepPass(), std::move(saidToBeEnlarged),
+       0},
   };
   for (const Case& shown : cases) {
     EXPECT_EQ(SingleTextureLevel(shown.pass, shown.batch), shown.level) << shown.what;

@@ -147,7 +147,7 @@ void GlTexture::Bind(const Texture& texture, TextureWrap wrap, TextureFilter fil
     }
   }
   const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  const GLint enlarged = filter == TextureFilter::Smooth ? GL_LINEAR : GL_NEAREST;
+  const GLint enlarged = filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarged);

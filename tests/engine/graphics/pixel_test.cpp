@@ -181,6 +181,24 @@ TEST_F(PixelTest, ADistantTextureShowsItsMeanColourAlsoAfterItWasOutOfSight) {
   EXPECT_THAT(At(0, 0), Is({0.75f, 0, 0.25f}));
 }
 
+TEST_F(PixelTest, APictureShownOnlyEnlargedAtFirstShowsItsMeanColourOnceShownSmall) {
+  // Red, with a row of blue in four, which only a smaller copy shows as one colour.
+  constexpr int kSide = 64;
+  const auto texture = std::make_shared<Texture>(kSide, kSide, Pixel::From(kRed));
+  const std::vector<Pixel> row(kSide, Pixel::From(kBlue));
+  for (int y = 0; y < kSide; y += 4) texture->SetPixels(0, y, kSide, row);
+  Resources::Provide("rows", texture);
+  Show(
+      "\n- {name: Sheet, scale: 10, components: [MeshRenderer: {mesh: Quad, material: {shading: Unlit, texture: rows, "
+      "filter: Enlarged}}]}");
+
+  SceneObject& sheet = *FindObject("Sheet");
+  sheet.GetComponent<Renderer>()->OwnMaterial().filter = TextureFilter::Smooth;
+  sheet.SetLocalScale(Vec3(1));
+  Shoot();
+  EXPECT_THAT(At(0, 0), Is({0.75f, 0, 0.25f}));
+}
+
 TEST_F(PixelTest, AMeshShowsAgainAfterItWasOutOfSight) {
   // With more vertices than the card keeps of meshes out of sight; only the first four are used.
   constexpr size_t kVertices = 30'000;

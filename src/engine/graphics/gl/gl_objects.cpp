@@ -133,9 +133,11 @@ void GlGeometry::SetIndices(std::span<const int> indices) {
 
 void GlTexture::Bind(const Texture& texture, TextureWrap wrap, TextureFilter filter, std::optional<int> level) {
   // The card holds no copy finer than the batches have asked for: most of the GUI's pictures are baked at twice the
-  // size they are shown at, and the picture itself is three quarters of a mipmapped picture's room.
+  // size they are shown at, and the picture itself is three quarters of a mipmapped picture's room. One that is only
+  // ever shown enlarged holds no smaller copies either.
   const int finest = level.value_or(0);
-  if (revision_ && finest < leftOut_) Forget();
+  const bool smallerCopies = texture.mipMapped && filter != TextureFilter::Enlarged;
+  if (revision_ && (finest < leftOut_ || (smallerCopies && !smallerCopies_))) Forget();
   glBindTexture(GL_TEXTURE_2D, texture_);
   if (revision_ != texture.Revision()) {
     // Mipmaps would all have to be made anew; a glyph page has none, and takes a few glyphs at a time.
@@ -143,7 +145,7 @@ void GlTexture::Bind(const Texture& texture, TextureWrap wrap, TextureFilter fil
     if (changed && !texture.mipMapped) {
       UploadBlock(texture, *changed);
     } else {
-      Upload(texture, revision_ ? leftOut_ : finest);
+      Upload(texture, revision_ ? leftOut_ : finest, revision_ ? smallerCopies_ : smallerCopies);
     }
   }
   const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -164,13 +166,14 @@ void GlTexture::Forget() {
   revision_.reset();
 }
 
-void GlTexture::Upload(const Texture& texture, int leaveOut) {
+void GlTexture::Upload(const Texture& texture, int leaveOut, bool smallerCopies) {
   std::vector<Pixel> pixels = Premultiplied(texture.CopyOfPixels());
   glm::ivec2 size(texture.Width(), texture.Height());
-  const int allLevels = texture.mipMapped ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
+  const int allLevels = smallerCopies ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
   leaveOut = std::clamp(leaveOut, 0, allLevels - 1);
   for (int level = 0; level < leaveOut; ++level) size = Halve(pixels, size);
   if (!revision_) {
+    smallerCopies_ = smallerCopies;
     leftOut_ = leaveOut;
     levels_ = allLevels - leaveOut;
     glTexStorage2D(GL_TEXTURE_2D, levels_, GL_RGBA8, size.x, size.y);

@@ -63,15 +63,18 @@ class GlTexture : GlObject {
   long lastSeen = 0;
 
  private:
-  /// Sends the texture's copies but for the `leaveOut` finest, the first time into new room on the card.
-  void Upload(const Texture& texture, int leaveOut);
+  /// Sends the texture's copies but for the `leaveOut` finest, or the texture alone without `smallerCopies`, the first
+  /// time into new room on the card.
+  void Upload(const Texture& texture, int leaveOut, bool smallerCopies);
   void UploadBlock(const Texture& texture, const PixelBlock& block);
   /// Gives up the room on the card, to take the texture anew.
   void Forget();
 
   GLuint texture_ = 0;
   std::optional<unsigned> revision_;
-  /// The copies on the card: the texture itself and its smaller ones, but for the `leftOut_` finest.
+  /// The copies on the card: the texture itself and, with `smallerCopies_`, its smaller ones, but for the `leftOut_`
+  /// finest.
+  bool smallerCopies_ = false;
   int levels_ = 1;
   int leftOut_ = 0;
 };

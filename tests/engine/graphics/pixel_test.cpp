@@ -39,6 +39,15 @@ class PixelTest : public GameTest {
 
   static auto Is(Color color) { return IsNear({color.r, color.g, color.b}, kExact); }
 
+  /// Red, with a row of blue in four, which shows as one colour, `kRowsMean`, only from afar.
+  static Asset<Texture> Rows(int width, int height) {
+    const auto texture = std::make_shared<Texture>(width, height, Pixel::From(kRed));
+    const std::vector<Pixel> row(width, Pixel::From(kBlue));
+    for (int y = 0; y < height; y += 4) texture->SetPixels(0, y, width, row);
+    return texture;
+  }
+  static constexpr Color kRowsMean{0.75f, 0, 0.25f};
+
   /// Red and green in its bottom row, blue and white in its top row.
   static Asset<Texture> FourColors() {
     auto texture = std::make_shared<Texture>(2, 2);
@@ -162,32 +171,22 @@ TEST_F(PixelTest, APictureWithoutMipmapsShowsEachChangeOfItsParts) {
 
 TEST_F(PixelTest, ADistantTextureShowsItsMeanColourAlsoAfterItWasOutOfSight) {
   // Large enough to be dropped from the card, and of a width that soon halves to odd numbers.
-  constexpr int kWidth = 1000;
-  constexpr int kHeight = 512;
-  const auto texture = std::make_shared<Texture>(kWidth, kHeight, Pixel::From(kRed));
-  const std::vector<Pixel> stripe(kWidth, Pixel::From(kBlue));
-  for (int y = 0; y < kHeight; y += 4) texture->SetPixels(0, y, kWidth, stripe);
-  Resources::Provide("stripes", texture);
+  Resources::Provide("stripes", Rows(1000, 512));
   Show(
       "\n- {name: Sheet, scale: 2, components: [MeshRenderer: {mesh: Quad, material: {shading: Unlit, texture: "
       "stripes}}]}");
-  EXPECT_THAT(At(0, 0), Is({0.75f, 0, 0.25f}));
+  EXPECT_THAT(At(0, 0), Is(kRowsMean));
 
   SceneObject& sheet = *FindObject("Sheet");
   sheet.SetActive(false);
   Shoot();
   sheet.SetActive(true);
   Shoot();
-  EXPECT_THAT(At(0, 0), Is({0.75f, 0, 0.25f}));
+  EXPECT_THAT(At(0, 0), Is(kRowsMean));
 }
 
 TEST_F(PixelTest, APictureShownOnlyEnlargedAtFirstShowsItsMeanColourOnceShownSmall) {
-  // Red, with a row of blue in four, which only a smaller copy shows as one colour.
-  constexpr int kSide = 64;
-  const auto texture = std::make_shared<Texture>(kSide, kSide, Pixel::From(kRed));
-  const std::vector<Pixel> row(kSide, Pixel::From(kBlue));
-  for (int y = 0; y < kSide; y += 4) texture->SetPixels(0, y, kSide, row);
-  Resources::Provide("rows", texture);
+  Resources::Provide("rows", Rows(64, 64));
   Show(
       "\n- {name: Sheet, scale: 10, components: [MeshRenderer: {mesh: Quad, material: {shading: Unlit, texture: rows, "
       "filter: Enlarged}}]}");
@@ -196,7 +195,7 @@ TEST_F(PixelTest, APictureShownOnlyEnlargedAtFirstShowsItsMeanColourOnceShownSma
   sheet.GetComponent<Renderer>()->OwnMaterial().filter = TextureFilter::Smooth;
   sheet.SetLocalScale(Vec3(1));
   Shoot();
-  EXPECT_THAT(At(0, 0), Is({0.75f, 0, 0.25f}));
+  EXPECT_THAT(At(0, 0), Is(kRowsMean));
 }
 
 TEST_F(PixelTest, AMeshShowsAgainAfterItWasOutOfSight) {

@@ -55,9 +55,7 @@ void GlPainter::Paint(const Picture& picture, GLuint framebuffer) {
 }
 
 void GlPainter::ForgetState() {
-  for (const auto& byTexture : shaders_) {
-    for (const Shader& shader : byTexture) shader.Forget();
-  }
+  for (const Shader* shader : {&plain_, &textured_, &nearbyLights_}) shader->Forget();
   shaderInUse_ = nullptr;
   lookInUse_ = nullptr;
   frontFace_ = GL_CW;
@@ -108,7 +106,7 @@ void GlPainter::PaintBatch(const Picture& picture, const RenderPass& pass, const
   if (!batch.mesh && batch.quads.empty()) return;
   const Material& material = *batch.material;
   const bool nearbyLights = !batch.lamps.empty() || !batch.blobs.empty();
-  const Shader& shader = shaders_[material.texture != nullptr][nearbyLights];
+  const Shader& shader = nearbyLights ? nearbyLights_ : material.texture ? textured_ : plain_;
   if (&shader != shaderInUse_) shader.Use();
   shaderInUse_ = &shader;
   shader.SetUniforms(picture, pass, batch);
@@ -120,6 +118,7 @@ void GlPainter::PaintBatch(const Picture& picture, const RenderPass& pass, const
     lookInUse_ = &material;
     levelInUse_ = level;
   }
+  if (nearbyLights && !material.texture) whiteOnCard_.Bind(white_, TextureWrap::Clamp, TextureFilter::Point, 0);
   // A mirrored object has its winding reversed.
   const GLenum frontFace = glm::determinant(batch.matrix) < 0 ? GL_CCW : GL_CW;
   if (frontFace != frontFace_) glFrontFace(frontFace);

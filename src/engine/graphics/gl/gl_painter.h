@@ -27,8 +27,13 @@ class GlPainter {
   void PaintPass(const Picture& picture, const RenderPass& pass);
   void PaintBatch(const Picture& picture, const RenderPass& pass, const RenderBatch& batch);
 
-  /// By whether there is a texture, then by whether there are lamps or blobs.
-  Shader shaders_[2][2] = {{{false, false}, {false, true}}, {{true, false}, {true, true}}};
+  // Each build of the shader holds a megabyte of the driver's, however little it draws. Lamps and blobs light few
+  // batches, so their build always samples a texture, a white one where the material has none.
+  Shader plain_{false, false};
+  Shader textured_{true, false};
+  Shader nearbyLights_{true, true};
+  Texture white_{1, 1, Pixel::From(kWhite)};
+  GlTexture whiteOnCard_;
   GlGeometry looseQuads_;
   Uploads<Mesh, GlGeometry> meshes_;
   Uploads<Texture, GlTexture> textures_;

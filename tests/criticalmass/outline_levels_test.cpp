@@ -10,6 +10,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/templates.h"
 #include "support/game_test.h"
 
 namespace skyhook {
@@ -106,6 +107,8 @@ TEST_F(OutlineLevelsTest, AWallIsLinedFromEndToEndWithoutAGapAndMirroredWithTheS
   constexpr float kPayloadRadius = 0.5f;
   std::set<float> mirrors;
   std::set<const Mesh*> shapes;
+  // Held, so that every build lines its walls with the same gem.
+  const auto gem = Resources::Find<Template>("CM/Prefabs/20160705_gem_4_sided_prefab");
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     CMLevelController& level = Build({{{-10, 0, 0}, {10, 0, 0}}});
     const float mirror = level.starts.at(0).x / 3;

@@ -13,6 +13,7 @@ namespace skyhook {
 class AudioClip : public Resource {
  public:
   static constexpr std::string_view kEnding = ".ogg";
+  static constexpr bool kForgettable = true;
   static Asset<AudioClip> FromFile(const ResourceFile& file);
 
   /// In seconds, at pitch 1.

@@ -27,6 +27,7 @@ class HalfColor {
 class Mesh : public Resource {
  public:
   static constexpr std::string_view kEnding = ".model.yaml";
+  static constexpr bool kForgettable = true;
   static Asset<Mesh> FromFile(const ResourceFile& file);
 
   /// Gives each vertex the mean normal of the triangles that use it.

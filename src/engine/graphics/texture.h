@@ -36,6 +36,7 @@ struct PixelBlock {
 class Texture : public Resource {
  public:
   static constexpr std::string_view kEnding = ".png";
+  static constexpr bool kForgettable = true;
   static Asset<Texture> FromFile(const ResourceFile& file);
   /// The missing-texture picture.
   static Asset<Texture> Fallback();

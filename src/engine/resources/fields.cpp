@@ -138,6 +138,8 @@ SceneObject& ReadReferredObject(const FieldSource& source) {
   }
   const Asset<Template> found = Resources::Find<Template>(path);
   if (!found) FailMissing(source.node, typeid(Template));
+  // The reference does not hold the template.
+  Resources::KeepForTheRun<Template>(path);
   return found->Root();
 }
 

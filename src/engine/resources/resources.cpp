@@ -13,9 +13,14 @@ namespace {
 
 using DataAssetReader = Asset<DataAsset> (*)(const DataNode&);
 
+struct Loaded {
+  Asset<Resource> resource;  ///< null for what is broken or still loading
+  bool forgettable = false;
+};
+
 // All by a file's path with its ending.
 std::map<std::string, std::string, std::less<>> locations;
-std::map<std::string, Asset<Resource>, std::less<>> loaded;  ///< null for what is broken or still loading
+std::map<std::string, Loaded, std::less<>> loaded;
 std::set<std::string> reportedFiles;
 
 std::map<std::string_view, ResourceKind> kindsByEnding;
@@ -36,13 +41,14 @@ Asset<Resource> ReadOrReport(const ResourceFile& file, const ResourceKind& kind)
 }
 
 Asset<Resource> FindFile(const std::string& file, const ResourceKind& kind) {
-  if (const auto known = loaded.find(file); known != loaded.end()) return known->second;
+  if (const auto known = loaded.find(file); known != loaded.end()) return known->second.resource;
   const auto location = locations.find(file);
   if (location == locations.end()) return nullptr;
   // Entered before it is read, so that a file which asks for itself finds nothing and does not load for ever.
-  Asset<Resource>& resource = loaded[file];
-  resource = ReadOrReport({file, location->second}, kind);
-  return resource;
+  Loaded& entry = loaded[file];
+  entry.forgettable = kind.forgettable;
+  entry.resource = ReadOrReport({file, location->second}, kind);
+  return entry.resource;
 }
 
 }  // namespace
@@ -92,6 +98,16 @@ void UnmountAll() {
   reportedFiles.clear();
 }
 
+void ForgetUnused() {
+  const auto unused = [](const auto& entry) {
+    const auto& [resource, forgettable] = entry.second;
+    return forgettable && resource.use_count() == 1;
+  };
+  // A template lets go of its models and pictures only as it goes itself.
+  while (std::erase_if(loaded, unused) > 0) {
+  }
+}
+
 std::vector<std::string> Files(std::string_view folder) {
   const std::string prefix = std::string(folder).append(folder.empty() || folder.ends_with('/') ? "" : "/");
   std::vector<std::string> files;
@@ -129,7 +145,11 @@ Asset<Resource> ReadApart(std::string_view file, const ResourceKind& kind) {
   return location == locations.end() ? nullptr : ReadOrReport({std::string(file), location->second}, kind);
 }
 
-void ProvideUntyped(std::string file, Asset<Resource> resource) { loaded[std::move(file)] = std::move(resource); }
+void ProvideUntyped(std::string file, Asset<Resource> resource) { loaded[std::move(file)] = {std::move(resource)}; }
+
+void KeepForTheRunUntyped(std::string_view file) {
+  if (const auto entry = loaded.find(file); entry != loaded.end()) entry->second.forgettable = false;
+}
 
 void ReportMissing(std::string_view path, std::string_view ending, const std::type_info& type) {
   const std::string file = std::string(path).append(ending);

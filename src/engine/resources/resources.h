@@ -63,18 +63,25 @@ class DataAsset : public Resource {
   static Asset<DataAsset> FromFile(const ResourceFile& file);
 };
 
+/// A kind that the game never changes once it is read, so that it can be let go of while nothing uses it and read again
+/// when next asked for. It says so with `static constexpr bool kForgettable = true`.
+template <class T>
+concept Forgettable = T::kForgettable;
+
 /// How one kind of file is loaded.
 struct ResourceKind {
   std::string_view ending;
   Asset<Resource> (*fromFile)(const ResourceFile&);
+  bool forgettable;
 
   template <class T>
   static ResourceKind Of() {
-    return {T::kEnding, [](const ResourceFile& file) -> Asset<Resource> { return T::FromFile(file); }};
+    return {T::kEnding, [](const ResourceFile& file) -> Asset<Resource> { return T::FromFile(file); }, Forgettable<T>};
   }
 };
 
-/// The files under data/. A path is given without its ending. Each file is loaded once and kept for the run.
+/// The files under data/. A path is given without its ending. Each file is loaded once, and kept for the run unless
+/// its kind is forgettable.
 namespace Resources {
 
 /// Adds the files of a folder; they hide those of the same path that were mounted before.
@@ -82,6 +89,10 @@ void Mount(const std::filesystem::path& folder);
 
 /// Forgets every folder and everything loaded.
 void UnmountAll();
+
+/// Lets go of the files of forgettable kinds that nothing but this holds, but for those provided. Call it where what
+/// goes is unlikely to be wanted again soon, as when the open scenes are replaced.
+void ForgetUnused();
 
 /// The paths, with their endings and in name order, of the files in `folder` and below.
 std::vector<std::string> Files(std::string_view folder);
@@ -94,6 +105,7 @@ void RegisterKind(const ResourceKind& kind);
 Asset<Resource> FindUntyped(std::string_view path, const ResourceKind& kind);
 std::vector<Asset<Resource>> LoadAllUntyped(std::string_view folder, const ResourceKind& kind);
 void ProvideUntyped(std::string file, Asset<Resource> resource);
+void KeepForTheRunUntyped(std::string_view file);
 void ReportMissing(std::string_view path, std::string_view ending, const std::type_info& type);
 
 /// Null when there is no such resource. Only a broken file is logged.
@@ -124,6 +136,13 @@ std::vector<Asset<T>> LoadAll(std::string_view folder) {
 /// Reads the file at `file`, a path with its ending, as `kind` does, anew at each call, and keeps nothing of it. A
 /// broken file is logged, and it and a missing one give null.
 Asset<Resource> ReadApart(std::string_view file, const ResourceKind& kind);
+
+/// Keeps what was loaded from `path` for the rest of the run, though its kind is forgettable: for what something points
+/// into without holding it.
+template <class T>
+void KeepForTheRun(std::string_view path) {
+  KeepForTheRunUntyped(std::string(path).append(T::kEnding));
+}
 
 /// Makes `resource` stand in for the file at `path`.
 template <class T>

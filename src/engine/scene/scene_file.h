@@ -12,6 +12,7 @@ namespace skyhook {
 class SceneFile : public Resource {
  public:
   static constexpr std::string_view kEnding = ".scene.yaml";
+  static constexpr bool kForgettable = true;
   static Asset<SceneFile> FromFile(const ResourceFile& file);
 
   /// The resource path of the scene with that bare name, or the empty text.

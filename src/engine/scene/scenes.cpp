@@ -76,11 +76,14 @@ void CarryOut(const Request& request) {
     if (SceneObject* root = FindOpen(request.name)) Close({root});
     return;
   }
-  if (request.kind == Request::Kind::Replace) {
+  const bool replace = request.kind == Request::Kind::Replace;
+  if (replace) {
     Close(OpenRoots());
     ++replacements;
   }
   openScenes.emplace_back(request.file->MakeCopy())->SetActive(true);
+  // What the closed scenes alone used would otherwise lie under all that the new ones build.
+  if (replace) Resources::ForgetUnused();
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ Asset<Template> ReadTemplateRoot(std::string_view file) {
 
 SceneObject* LoadTemplate(std::string_view path) {
   const Asset<Template> loaded = Resources::Load<Template>(path);
+  // The caller may keep the pointer.
+  Resources::KeepForTheRun<Template>(path);
   return loaded ? &loaded->Root() : nullptr;
 }
 

@@ -13,6 +13,7 @@ namespace skyhook {
 class Template : public Resource {
  public:
   static constexpr std::string_view kEnding = ".object.yaml";
+  static constexpr bool kForgettable = true;
   static Asset<Template> FromFile(const ResourceFile& file);
 
   /// The root alone, with its properties and components: its children are not built, nor the templates that they
@@ -29,7 +30,7 @@ class Template : public Resource {
 /// read anew at each call and not kept. A broken one is logged, and it and a missing one give null.
 Asset<Template> ReadTemplateRoot(std::string_view file);
 
-/// The root of the template at `path`. A missing one is logged and gives null.
+/// The root of the template at `path`, which stays loaded for the run. A missing one is logged and gives null.
 SceneObject* LoadTemplate(std::string_view path);
 
 /// Copies a template or a live object, with all below it, into the active scene or under `parent`. The copy keeps the

@@ -140,6 +140,33 @@ TEST_F(DataFilesTest, ARootReadAloneLeavesItsChildrenAndTheirTemplatesUnreadAndI
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test/Absent")));
 }
 
+TEST_F(DataFilesTest, ReplacingTheScenesForgetsTheFilesThatNothingHoldsOrPointsInto) {
+  AddData("Test/Loose.object.yaml", "tag: loose");
+  AddData("Test/Held.object.yaml", "tag: held");
+  AddData("Recipes/a.asset.yaml", "{type: Recipe, eggs: 1}");
+  OpenScene("- {template: Test/Machine}");
+  const std::weak_ptr<Template> machine = Resources::Find<Template>("Test/Machine");
+  const std::weak_ptr<Template> spare = Resources::Find<Template>("Test/Spare");
+  const std::weak_ptr<Template> loose = Resources::Find<Template>("Test/Loose");
+  const Asset<Template> held = Resources::Find<Template>("Test/Held");
+  const std::weak_ptr<Recipe> recipe = Resources::Load<Recipe>("Recipes/a");
+  Resources::Provide("Test/Given", ReadTemplateRoot("Test/Loose.object.yaml"));
+  const std::weak_ptr<Template> given = Resources::Find<Template>("Test/Given");
+  ASSERT_FALSE(machine.expired() || spare.expired() || loose.expired() || recipe.expired() || given.expired());
+
+  OpenScene("[]", "other");
+  EXPECT_TRUE(machine.expired());
+  EXPECT_TRUE(loose.expired());
+  EXPECT_FALSE(spare.expired()) << "the machine's copy has a reference into it";
+  EXPECT_EQ(Resources::Find<Template>("Test/Held"), held);
+  EXPECT_FALSE(recipe.expired()) << "data assets are kept";
+  EXPECT_FALSE(given.expired());
+
+  AddData("Test/Loose.object.yaml", "tag: changed");
+  EXPECT_EQ(Resources::Find<Template>("Test/Loose")->Root().Tag(), "changed");
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST(DataNodeTest, AnEntryIsLeftOutWhereverItStands) {
   for (const char* yaml : {
            "name: a\ntag: b\nchildren:\n- {name: c}\n- name: d\n  tag: e\n",

@@ -124,6 +124,8 @@ TEST_F(ValleyTest, SeasonalThingsAppearOnlyInTheirSeason) {
   } cases[] = {{"2026-03-10", false, false}, {"2026-12-20", true, false}, {"2026-10-25", false, true}};
   for (const auto& [date, christmas, harvest] : cases) {
     Launch(fmt::format("--date {}", date));
+    // Held, so that every build dresses the crew from the same templates, and so in the same meshes.
+    const auto crew = Resources::LoadAll<Template>("Prefabs/Crew");
     bool christmasTrees = false, pumpkins = false;
     std::set<const Mesh*> outfits;
     for (int seed = 0; seed < 5; ++seed) {

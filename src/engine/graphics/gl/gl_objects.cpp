@@ -150,20 +150,28 @@ void GlTexture::Bind(const Texture& texture, TextureWrap wrap, TextureFilter fil
   }
   const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   const GLint enlarged = filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarged);
   const GLint topLevel = levels_ - 1;
   const GLint onlyLevel = std::min(finest - leftOut_, topLevel);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level ? onlyLevel : 0);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level ? onlyLevel : topLevel);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, level ? enlarged : GL_LINEAR_MIPMAP_LINEAR);
+  SetSampling({edge, enlarged, level ? onlyLevel : 0, level ? onlyLevel : topLevel,
+               level ? enlarged : GL_LINEAR_MIPMAP_LINEAR});
+}
+
+void GlTexture::SetSampling(const Sampling& sampling) {
+  if (sampling == sampling_) return;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, sampling.edge);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, sampling.edge);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling.enlarged);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, sampling.baseLevel);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, sampling.maxLevel);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.reduced);
+  sampling_ = sampling;
 }
 
 void GlTexture::Forget() {
   glDeleteTextures(1, &texture_);
   glGenTextures(1, &texture_);
   revision_.reset();
+  sampling_.reset();
 }
 
 void GlTexture::Upload(const Texture& texture, int leaveOut, bool smallerCopies) {

@@ -70,8 +70,22 @@ class GlTexture : GlObject {
   /// Gives up the room on the card, to take the texture anew.
   void Forget();
 
+  /// How the texture is sampled. A texture is mostly bound as it was the time before, and each call into the driver
+  /// costs the game's thread.
+  struct Sampling {
+    GLint edge;
+    GLint enlarged;
+    GLint baseLevel;
+    GLint maxLevel;
+    GLint reduced;
+    bool operator==(const Sampling&) const = default;
+  };
+  void SetSampling(const Sampling& sampling);
+
   GLuint texture_ = 0;
   std::optional<unsigned> revision_;
+  /// As GL was last told.
+  std::optional<Sampling> sampling_;
   /// The copies on the card: the texture itself and, with `smallerCopies_`, its smaller ones, but for the `leftOut_`
   /// finest.
   bool smallerCopies_ = false;

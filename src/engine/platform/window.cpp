@@ -143,8 +143,9 @@ void Window::PumpEvents() {
   SDL_PumpEvents();
   MatchSize();
 
+  // Polling would gather the events once more, which asks the system about every device again.
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     input_->Handle(event);
     if (event.type == SDL_QUIT) Application::Quit();
     if (event.type != SDL_WINDOWEVENT) continue;

@@ -55,6 +55,7 @@ void Body::AddPart(Part& part) {
   Leave();
   shape_.addChildShape(PoseWithinBody(part), part.shape.get());
   parts_.push_back(&part);
+  inertiaOfParts_.reset();
 }
 
 void Body::RemovePart(const Part& part) {
@@ -67,6 +68,7 @@ void Body::RemovePart(const Part& part) {
   // Bullet fills the gap with the last child.
   *found = parts_.back();
   parts_.pop_back();
+  inertiaOfParts_.reset();
 }
 
 void Body::UpdatePart(const Part& part) {
@@ -76,6 +78,7 @@ void Body::UpdatePart(const Part& part) {
   const btTransform pose = PoseWithinBody(part);
   if (NearlyEqual(pose, shape_.getChildTransform(index))) return;
   shape_.updateChildTransform(index, pose);
+  inertiaOfParts_.reset();
   component_.WakeUp();
 }
 
@@ -162,8 +165,9 @@ btTransform Body::PoseWithinBody(const Part& part) const {
 }
 
 // For a mass of 1, shared among the parts by their bulk.
-btVector3 Body::InertiaOfParts() const {
+btVector3 Body::InertiaOfParts() {
   if (parts_.empty()) return {1, 1, 1};
+  if (inertiaOfParts_) return *inertiaOfParts_;
   btVector3 inertia(0, 0, 0);
   float totalVolume = 0;
   for (int i = 0; i < shape_.getNumChildShapes(); ++i) {
@@ -179,7 +183,8 @@ btVector3 Body::InertiaOfParts() const {
     }
     totalVolume += volume;
   }
-  return inertia / totalVolume;
+  inertiaOfParts_ = inertia / totalVolume;
+  return *inertiaOfParts_;
 }
 
 void Body::Enter() {

@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics/bullet/part.h"
@@ -49,7 +50,7 @@ class Body {
 
  private:
   btTransform PoseWithinBody(const Part& part) const;
-  btVector3 InertiaOfParts() const;
+  btVector3 InertiaOfParts();
   void Enter();
   void Leave();
   void ReadSettings();
@@ -59,6 +60,9 @@ class Body {
   btCompoundShape shape_;
   btRigidBody native_;
   std::vector<Part*> parts_;  ///< in the order of the children of `shape_`
+
+  /// For a mass of 1: worked out again only once the parts change, as it asks every part about its shape.
+  std::optional<btVector3> inertiaOfParts_;
 
   bool kinematic_ = false;
   btVector3 force_{0, 0, 0};

@@ -63,7 +63,8 @@ void LaunchShip(Vec3 position) {
 
 void UpdateFuelDisplay() {
   const float full = CBM::Combat::PlayerFuelFull().fValue();
-  if (full > 0) CBM::Combat::PlayerFuelDisplay().SetfValue(CBM::Combat::PlayerFuelAmount().fValue() / full);
+  // Its listeners only show it, so a tank that stays as full need not tell them again.
+  if (full > 0) CBM::Combat::PlayerFuelDisplay().SetfValueIfDifferent(CBM::Combat::PlayerFuelAmount().fValue() / full);
 }
 
 void RunMissionClock() {

@@ -2,7 +2,9 @@
 
 #include <malloc.h>
 
+#include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "engine/base/futures.h"
 #include "engine/platform/screen.h"
@@ -15,6 +17,19 @@ namespace {
 /// takes a few milliseconds, which the first pictures need not wait for.
 constexpr int kPicturesBeforeHandingBack = 10;
 
+/// The C library grows a thread's own heap a page at a time, and each step takes the lock that every page fault of the
+/// process waits for. Loading the driver grows that heap by some 10 MB, so the room is claimed in one go beforehand.
+/// Let go of at once, it costs no memory, but the heap keeps the room.
+constexpr size_t kDriverHeap = 16 << 20;
+/// Below the size for which the heap would map a block apart.
+constexpr size_t kHeapBlock = 64 << 10;
+
+void MakeRoomForTheDriver() {
+  std::vector<void*> blocks(kDriverHeap / kHeapBlock);
+  for (void*& block : blocks) block = std::malloc(kHeapBlock);
+  for (void* block : blocks) std::free(block);
+}
+
 }  // namespace
 
 GameWindow::GameWindow(int width, int height, bool fullscreen) {
@@ -25,6 +40,7 @@ GameWindow::GameWindow(int width, int height, bool fullscreen) {
   opening_ = std::async(std::launch::async, [surface = std::move(surface), promise = std::move(graphics)]() mutable {
     // Should the opening fail, the promise is broken as this returns, and no one waits for the facts in vain.
     std::promise<Device::GraphicsFacts> graphics = std::move(promise);
+    MakeRoomForTheDriver();
     surface.Open();
     graphics.set_value(Display::GraphicsCard());
     auto display = std::make_unique<Display>();

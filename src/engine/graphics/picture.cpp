@@ -144,7 +144,8 @@ void RenderBatch::AddSprite(Vec3 center, Vec3 halfWidth, Vec3 halfHeight, Color 
 }
 
 bool Picture::IsBlank() const {
-  return std::ranges::none_of(passes, [](const RenderPass& pass) { return pass.background || !pass.batches.empty(); });
+  return std::ranges::none_of(
+      passes, [](const RenderPass& pass) { return std::ranges::any_of(pass.batches, &RenderBatch::ShowsSomething); });
 }
 
 Picture Picture::Compose() {

@@ -42,6 +42,9 @@ struct RenderBatch {
   /// Adds a quad that shows the whole texture, which lies along `halfWidth` and `halfHeight`.
   void AddSprite(Vec3 center, Vec3 halfWidth, Vec3 halfHeight, Color color);
 
+  /// Whether it has a stretch of a mesh or some quads to draw.
+  bool ShowsSomething() const { return mesh || !quads.empty(); }
+
   Asset<Material> material;
 
   Asset<Mesh> mesh;
@@ -76,7 +79,7 @@ struct Picture {
   /// The frame that the last picture was composed in, or -1.
   static int64_t LastFrame();
 
-  /// Nothing but the default background: no scene has a camera yet, and nothing lies over them.
+  /// Nothing but backgrounds: no camera sees anything yet, and nothing lies over them.
   bool IsBlank() const;
 
   Rect screen;

@@ -22,8 +22,14 @@ TEST_F(GameWindowTest, TheGameNeedNotWaitForTheWindowUntilItHasSomethingToShow) 
   EXPECT_EQ(Device::Graphics().type, "OpenGLES3");
   EXPECT_NE(Device::Graphics().name.value_or(""), "");
 
-  // The picture was laid out for the game's size before the window opened at its own.
+  // A camera that sees nothing but its background has nothing to show yet.
   OpenScene("- components: [Camera: {backgroundColor: [0, 0, 1]}]");
+  EXPECT_FALSE(window.Present());
+
+  // The picture was laid out for the game's size before the window opened at its own.
+  OpenScene(R"(
+- {position: [0, 0, -5], components: [Camera: {backgroundColor: [0, 0, 1]}]}
+- components: [MeshRenderer: {mesh: Quad}])");
   EXPECT_FALSE(window.Present());
   EXPECT_EQ(Screen::Bounds(), Rect(0, 0, 200, 100));
   RunFrames();
@@ -35,7 +41,7 @@ TEST_F(GameWindowTest, AWindowThatCannotOpenTellsNoGraphicsCardAndFailsTheFirstP
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   GameWindow window(200, 100, false);
   EXPECT_EQ(Device::Graphics().name, std::nullopt);
-  OpenScene("- components: [Camera]");
+  OpenScene("- {position: [0, 0, -5], components: [Camera]}\n- components: [MeshRenderer: {mesh: Quad}]");
   EXPECT_THROW(window.Present(), WindowError);
 }
 

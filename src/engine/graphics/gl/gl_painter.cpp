@@ -103,7 +103,7 @@ void GlPainter::PaintPass(const Picture& picture, const RenderPass& pass) {
 }
 
 void GlPainter::PaintBatch(const Picture& picture, const RenderPass& pass, const RenderBatch& batch) {
-  if (!batch.mesh && batch.quads.empty()) return;
+  if (!batch.ShowsSomething()) return;
   const Material& material = *batch.material;
   const bool nearbyLights = !batch.lamps.empty() || !batch.blobs.empty();
   const Shader& shader = nearbyLights ? nearbyLights_ : material.texture ? textured_ : plain_;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <numeric>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -69,7 +70,8 @@ double TimeFrame(SDL_Window* window) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool firstPictureOnly = argc == 2 && std::string_view(argv[1]) == "--first-picture";
   SDL_Window* window = OpenWindow();
   if (!window) {
     std::fprintf(stderr, "error: cannot open a window: %s\n", SDL_GetError());
@@ -79,6 +81,7 @@ int main() {
   TimeFrame(window);
   std::puts("picture");
   std::fflush(stdout);
+  if (firstPictureOnly) return EXIT_SUCCESS;
 
   std::vector<double> frames(kFrames);
   std::ranges::generate(frames, [window] { return TimeFrame(window); });

@@ -19,7 +19,10 @@ void Run(const std::vector<std::string_view>& arguments) {
   if (arguments.empty() || arguments == Words{"--json"}) return ReportSpeed(!arguments.empty());
   if (arguments == Words{"--soak"}) return MeasureSoak();
   if (arguments.size() == 2 && arguments[0] == "--scenario") return MeasureScenario(FindScenario(arguments[1]));
-  throw std::runtime_error("usage: skyhook-bench [--json | --soak | --scenario NAME]");
+  if (arguments.size() == 3 && arguments[0] == "--scenario" && arguments[2] == "--first-picture") {
+    return MeasureFirstPicture(FindScenario(arguments[1]));
+  }
+  throw std::runtime_error("usage: skyhook-bench [--json | --soak | --scenario NAME [--first-picture]]");
 }
 
 }  // namespace

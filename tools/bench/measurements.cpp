@@ -58,13 +58,22 @@ void EnterEveryScenario(TimedGame& game, int rounds) {
   }
 }
 
-}  // namespace
-
-void MeasureScenario(const Scenario& scenario) {
-  TimedGame game(OptionsFor(scenario.flavour));
+void ShowFirstPicture(TimedGame& game) {
   game.RunUntil([] { return !Overlay::Quads().empty(); }, "something to see");
   std::puts("picture");
   std::fflush(stdout);
+}
+
+}  // namespace
+
+void MeasureFirstPicture(const Scenario& scenario) {
+  TimedGame game(OptionsFor(scenario.flavour));
+  ShowFirstPicture(game);
+}
+
+void MeasureScenario(const Scenario& scenario) {
+  TimedGame game(OptionsFor(scenario.flavour));
+  ShowFirstPicture(game);
   ReachAMenu(game);
 
   game.TakeTimes();

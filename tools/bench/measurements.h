@@ -9,6 +9,8 @@ namespace skyhook {
 
 /// Prints "picture" as soon as the first one shows, and then the frame times and the peak memory.
 void MeasureScenario(const Scenario& scenario);
+/// Launches the game as the scenario does, and ends once it has shown its first picture.
+void MeasureFirstPicture(const Scenario& scenario);
 
 /// Prints the memory in use before and after 200 changes of scene, and before and after an hour of game time.
 void MeasureSoak();

@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 #include "bench/scenarios.h"
 #include "bench/stopwatch.h"
@@ -32,10 +34,32 @@ Figures RunAndRead(const char* program, std::string_view arguments) {
   return figures;
 }
 
+/// A single launch's first picture varies by half on a busy machine, so the figure is a median over a few.
+constexpr int kPictureLaunches = 9;
+
+double Median(std::vector<double> values) {
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::ranges::nth_element(values, middle);
+  return *middle;
+}
+
+/// The scenario's first picture over the bare window's, launched in turns so that both see the machine alike.
+double FirstPictureRatio(const Scenario& scenario) {
+  std::vector<double> bare;
+  std::vector<double> game;
+  for (int launch = 0; launch < kPictureLaunches; ++launch) {
+    bare.push_back(RunAndRead("skyhook-bare", "--first-picture").at("picture"));
+    game.push_back(
+        RunAndRead("skyhook-bench", fmt::format("--scenario {} --first-picture", scenario.name)).at("picture"));
+  }
+  return Median(game) / Median(bare);
+}
+
 void PrintHeading() {
   fmt::print(
       "Each scenario beside a run of the bare window, in multiples of that run's figures:\n"
-      "its frame (the floor, in ms in the first column), first picture and peak memory.\n\n");
+      "its frame (the floor, in ms in the first column) and peak memory, and of the median of nine launches of each\n"
+      "for the first picture.\n\n");
   fmt::print("{:<14}{:>7}{:>10}{:>8}{:>11}{:>8}{:>15}{:>13}\n", "scenario", "floor", "simulate", "frame", "frame_p99",
              "load", "first picture", "peak memory");
 }
@@ -57,7 +81,7 @@ void ReportSpeed(bool asJson) {
     } else {
       fmt::print("{:<14}{:>7.2f}{:>10.3f}{:>8.2f}{:>11.2f}{:>8.1f}{:>15.2f}{:>13.2f}\n", scenario.name,
                  bare.at("frame"), floors("simulate"), floors("frame"), floors("frame_p99"), floors("load"),
-                 times("picture"), times("peak_memory"));
+                 FirstPictureRatio(scenario), times("peak_memory"));
     }
     std::fflush(stdout);
   }

@@ -62,10 +62,11 @@ CMLevelController& CMLevelController::CreateCreatedLevel(std::string_view name) 
 }
 
 CMLevelController* CMLevelController::LoadTemplateLevel(std::string_view name) {
-  const SceneObject* original = LoadTemplate(fmt::format("{}{}", CMLevelChoice::kTemplateFolder, name));
+  // Held only while it is copied, so that a level that is no longer played can be let go of with its scenes.
+  const Asset<Template> original = Resources::Load<Template>(fmt::format("{}{}", CMLevelChoice::kTemplateFolder, name));
   if (!original) return nullptr;
   CMLevelController& level = CreateRoot(fmt::format("CMLevelController.LoadTemplateLevel({});", name));
-  level.ScanForMeaningfulNames(Instantiate(*original, &level.Object()).Children());
+  level.ScanForMeaningfulNames(Instantiate(original->Root(), &level.Object()).Children());
   return &level;
 }
 

@@ -74,8 +74,8 @@ void AddFlareCamera(SceneObject& rig, Camera& main) {
 }  // namespace
 
 void LoadAVS() {
-  if (const SceneObject* schedule = LoadTemplate("AVS/FEMALE")) {
-    AVS = Instantiate(*schedule).GetComponent<AudioVoiceSchedule>();
+  if (const Asset<Template> schedule = Resources::Load<Template>("AVS/FEMALE")) {
+    AVS = Instantiate(schedule->Root()).GetComponent<AudioVoiceSchedule>();
   }
   if (!AVS) Log::Error("STATE.LoadAVS() failed: AVS/FEMALE");
 }

@@ -104,8 +104,7 @@ void ForgetUnused() {
     return forgettable && resource.use_count() == 1;
   };
   // A template lets go of its models and pictures only as it goes itself.
-  while (std::erase_if(loaded, unused) > 0) {
-  }
+  while (std::erase_if(loaded, unused) > 0) continue;
 }
 
 std::vector<std::string> Files(std::string_view folder) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <utility>
 
 #include "engine/scene/component.h"
 
@@ -13,13 +14,29 @@ class Listed : public Component {
   /// In the order they were enabled.
   static const std::list<T*>& All() { return all_; }
 
+  /// Takes it off the list for good, for one that another keeps track of.
+  void KeepOffTheList() {
+    offTheList_ = true;
+    Unlist();
+  }
+
  protected:
-  void OnEnable() override { place_ = all_.insert(all_.end(), static_cast<T*>(this)); }
-  void OnDisable() override { all_.erase(place_); }
+  void OnEnable() override {
+    if (offTheList_) return;
+    place_ = all_.insert(all_.end(), static_cast<T*>(this));
+    listed_ = true;
+  }
+  void OnDisable() override { Unlist(); }
 
  private:
+  void Unlist() {
+    if (std::exchange(listed_, false)) all_.erase(place_);
+  }
+
   static inline std::list<T*> all_;
   typename std::list<T*>::iterator place_;
+  bool listed_ = false;
+  bool offTheList_ = false;
 };
 
 }  // namespace skyhook

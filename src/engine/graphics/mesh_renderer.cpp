@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 #include "engine/graphics/camera_view.h"
 #include "engine/graphics/picture.h"
-#include "engine/graphics/still_meshes.h"
 
 namespace skyhook {
 
@@ -37,7 +36,6 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::AddBatches(const CameraView& view, std::vector<RenderBatch>& batches) const {
-  if (standIn_ && standIn_->StandsIn(view)) return;
   const Asset<Mesh>& mesh = MeshSeenBy(view);
   for (int slot = 0; slot < mesh->SlotCount(); ++slot) {
     const auto [first, end] = mesh->SlotStretch(slot);

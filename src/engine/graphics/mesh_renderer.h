@@ -7,8 +7,6 @@
 
 namespace skyhook {
 
-class MergedMeshes;
-
 /// Holds a mesh and shows it at its object's pose; a coarser far mesh may stand in for it where it looks small.
 class MeshRenderer : public Renderer {
  public:
@@ -25,9 +23,6 @@ class MeshRenderer : public Renderer {
   void SetFarMesh(Asset<Mesh> mesh, float belowPixels);
   const Asset<Mesh>& SharedFarMesh() const { return farMesh_; }
   float FarBelowPixels() const { return farBelowPixels_; }
-
-  /// Draws nothing wherever `standIn`, which holds this merged with others, stands in for it.
-  void SetStandIn(Ref<const MergedMeshes> standIn) { standIn_ = std::move(standIn); }
 
   /// Replaces the mesh by a copy (or by an empty one, if there is none), to be changed before the frame is drawn. The
   /// far mesh is dropped.
@@ -46,7 +41,6 @@ class MeshRenderer : public Renderer {
   /// are the mesh's.
   Asset<Mesh> farMesh_;
   float farBelowPixels_ = 0;
-  Ref<const MergedMeshes> standIn_;
   mutable std::optional<Bounds> localBounds_;
 };
 

@@ -73,27 +73,32 @@ void SortForDrawing(std::vector<RenderBatch>& batches) {
   GroupByLook({batches.begin(), std::ranges::find_if(batches, IsSeeThrough)});
 }
 
+/// Adds what `renderer` and those it holds show to `camera`.
+void AddRenderer(RenderPass& pass, const Camera& camera, const CameraView& view, const Renderer& renderer) {
+  if (!renderer.IsRunning() || !camera.cullingMask.Contains(renderer.Object().GetLayer())) return;
+  const Bounds bounds = renderer.WorldBounds();
+  if (!view.Sees(bounds)) return;
+  renderer.NoteShown();
+  const size_t first = pass.batches.size();
+  renderer.AddBatches(view, pass.batches);
+  for (RenderBatch& batch : std::span(pass.batches).subspan(first)) {
+    batch.depth = view.Depth(bounds.Center());
+    if (batch.material->shading != Shading::Lit) continue;
+    AddLamps(batch, bounds);
+    AddBlobs(batch, bounds, renderer.Object());
+  }
+  for (const Ref<const Renderer>& held : renderer.Held(view)) {
+    if (held) AddRenderer(pass, camera, view, *held);
+  }
+}
+
 RenderPass CameraPass(const Camera& camera) {
   const CameraView view(camera);
   RenderPass pass;
   pass.viewport = camera.PixelRect();
   pass.viewProjection = view.Matrix();
   if (camera.clearMode == ClearMode::Background) pass.background = camera.backgroundColor;
-
-  for (const Renderer* renderer : Renderer::All()) {
-    if (!renderer->IsRunning() || !camera.cullingMask.Contains(renderer->Object().GetLayer())) continue;
-    const Bounds bounds = renderer->WorldBounds();
-    if (!view.Sees(bounds)) continue;
-    renderer->NoteShown();
-    const size_t first = pass.batches.size();
-    renderer->AddBatches(view, pass.batches);
-    for (RenderBatch& batch : std::span(pass.batches).subspan(first)) {
-      batch.depth = view.Depth(bounds.Center());
-      if (batch.material->shading != Shading::Lit) continue;
-      AddLamps(batch, bounds);
-      AddBlobs(batch, bounds, renderer->Object());
-    }
-  }
+  for (const Renderer* renderer : Renderer::All()) AddRenderer(pass, camera, view, *renderer);
   SortForDrawing(pass.batches);
   return pass;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/graphics/bounds.h"
@@ -28,6 +29,9 @@ class Renderer : public Listed<Renderer> {
   /// A box in the world around all that it shows.
   virtual Bounds WorldBounds() const = 0;
   virtual void AddBatches(const CameraView& view, std::vector<RenderBatch>& batches) const = 0;
+  /// The renderers that this one holds, off `All()`, and that draw themselves as `view` sees it. They are drawn only
+  /// where this one is in sight: as a chunk of merged things is, of which only the chunks in sight are looked through.
+  virtual std::span<const Ref<const Renderer>> Held(const CameraView&) const { return {}; }
 
   /// Whether the last frame's picture showed it to any camera. Without a picture in the last frame, as when nothing is
   /// drawn, it counts as shown.

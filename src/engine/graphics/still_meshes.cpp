@@ -118,7 +118,10 @@ Mat4 ToRoot(const SceneObject& root, const MeshRenderer& renderer) {
 constexpr float kPlainMergedBelowPixels = 800;
 
 MergedMeshes& MergedMeshesFor(SceneObject& root, const std::vector<MeshRenderer*>& renderers, bool far) {
-  auto& merged = root.CreateChild(far ? "Merged far meshes" : "Merged meshes").AddComponent<MergedMeshes>();
+  SceneObject& holder = root.CreateChild(far ? "Merged far meshes" : "Merged meshes");
+  // A camera that leaves the things out leaves them out merged as well.
+  holder.SetLayer(renderers.front()->Object().GetLayer());
+  auto& merged = holder.AddComponent<MergedMeshes>();
   MeshMerger merger;
   for (MeshRenderer* renderer : renderers) {
     merger.Add(far ? *renderer->SharedFarMesh() : *renderer->SharedMesh(), *renderer, ToRoot(root, *renderer));
@@ -149,23 +152,39 @@ void MergedMeshes::StandInFor(MeshRenderer& thing) {
   const Bounds bounds = thing.WorldBounds();
   reach_.Include(bounds.min);
   reach_.Include(bounds.max);
-  thing.SetStandIn(*this);
+  thing.KeepOffTheList();
+  things_.emplace_back(thing);
 }
 
 bool MergedMeshes::StandsIn(const CameraView& view) const { return view.PixelSize(reach_.Center()) > beyondPixelSize_; }
+
+Bounds MergedMeshes::WorldBounds() const {
+  Bounds bounds = MeshRenderer::WorldBounds();
+  bounds.Include(reach_.min);
+  bounds.Include(reach_.max);
+  return bounds;
+}
 
 void MergedMeshes::AddBatches(const CameraView& view, std::vector<RenderBatch>& batches) const {
   if (StandsIn(view)) MeshRenderer::AddBatches(view, batches);
 }
 
+std::span<const Ref<const Renderer>> MergedMeshes::Held(const CameraView& view) const {
+  if (StandsIn(view)) return {};
+  return things_;
+}
+
 void MergeStillMeshes(SceneObject& root, Vec2 chunkSize) {
   const Mat4 fromWorld = glm::inverse(root.WorldMatrix());
-  // Things that turn far at different sizes do so at different distances, and so are merged apart.
-  std::map<std::tuple<int, int, float>, std::vector<MeshRenderer*>> groups;
+  // Things that turn far at different sizes do so at different distances, and so are merged apart, as are things on
+  // different layers, which cameras may tell apart.
+  std::map<std::tuple<int, int, float, int>, std::vector<MeshRenderer*>> groups;
   for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>()) {
     if (!IsMergeable(*renderer)) continue;
     const Vec2 chunk = glm::floor(Vec2(fromWorld * Vec4(renderer->WorldBounds().Center(), 1)) / chunkSize);
-    groups[{static_cast<int>(chunk.x), static_cast<int>(chunk.y), FarBelowPixels(*renderer)}].push_back(renderer);
+    const int layer = renderer->Object().GetLayer().index;
+    groups[{static_cast<int>(chunk.x), static_cast<int>(chunk.y), FarBelowPixels(*renderer), layer}].push_back(
+        renderer);
   }
   for (const auto& [key, renderers] : groups) {
     const float farBelowPixels = std::get<float>(key);

@@ -6,19 +6,23 @@ namespace skyhook {
 
 /// The meshes of a chunk of still things merged into one, in one batch for each material where they took one each. It
 /// is drawn in their place wherever a pixel at their middle spans more than a given length, and they draw themselves
-/// elsewhere.
+/// elsewhere. They are off `Renderer::All()`, so that the picture looks at them only where the chunk is in sight.
 class MergedMeshes : public MeshRenderer {
  public:
-  /// Leaves `thing`, whose mesh this holds, to draw itself wherever this does not stand in for it.
+  /// Holds `thing`, whose mesh this holds, which draws itself wherever this does not stand in for it.
   void StandInFor(MeshRenderer& thing);
   void StandInBeyond(float pixelSize) { beyondPixelSize_ = pixelSize; }
   bool StandsIn(const CameraView& view) const;
   /// The box around the things as they draw themselves.
   const Bounds& Reach() const { return reach_; }
 
+  /// Around the things as they draw themselves too.
+  Bounds WorldBounds() const override;
   void AddBatches(const CameraView& view, std::vector<RenderBatch>& batches) const override;
+  std::span<const Ref<const Renderer>> Held(const CameraView& view) const override;
 
  private:
+  std::vector<Ref<const Renderer>> things_;
   Bounds reach_;
   float beyondPixelSize_ = 0;
 };

@@ -122,6 +122,27 @@ TEST_F(StillMeshesTest, FarMeshesStandInWhereThingsThatTurnFarAtOneSizeWouldBeDr
   EXPECT_THAT(drawnFrom(31), ElementsAre(2, 4, 12));
 }
 
+TEST_F(StillMeshesTest, MergedThingsAreLookedAtOnlyThroughTheirChunkAndKeepTheirLayer) {
+  OpenScene(R"(
+- {name: Eye, components: [Camera: {farClip: 1000, cullingMask: [Default]}]}
+- name: Level
+  children:
+    - {name: Left, components: [MeshRenderer: {mesh: [{box: [8, 8, 1]}]}]}
+    - {name: Right, position: [30, 0, 0], components: [MeshRenderer: {mesh: [{box: 1}]}]}
+    - {name: Unseen, layer: Player, position: [1, 0, 0], components: [MeshRenderer: {mesh: [{box: 1}]}]})");
+  MergeStillMeshes(*FindObject("Level"), {10, 10});
+  const Renderer* right = FindObject("Right")->GetComponent<MeshRenderer>();
+  EXPECT_EQ(std::ranges::count(Renderer::All(), right), 0);
+
+  // So near the left chunk that its box draws itself.
+  SceneObject& eye = *FindObject("Eye");
+  eye.SetPosition({0, 0, -3});
+  EXPECT_EQ(BatchTriangles(), std::vector<int>{12});
+  // Far off, the camera still leaves out the layer that it does not draw, merged or not.
+  eye.SetPosition({15, 0, -400});
+  EXPECT_EQ(BatchTriangles(), (std::vector<int>{12, 12}));
+}
+
 TEST_F(StillMeshesTest, AMergedMeshKeepsItsTextureCoordinatesOnlyWhereATextureReadsThem) {
   Resources::Provide("grain", std::make_shared<Texture>(2, 2, Pixel::From(kWhite)));
   OpenScene(R"(

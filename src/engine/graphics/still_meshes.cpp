@@ -1,10 +1,13 @@
 #include "engine/graphics/still_meshes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <map>
+#include <span>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/graphics/camera_view.h"
 #include "engine/graphics/picture.h"
@@ -12,19 +15,114 @@
 namespace skyhook {
 namespace {
 
+bool IsMirroring(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
+
+/// A quad known by its corners, each to the nearest thousandth of a unit, in whatever order they come.
+using FaceKey = std::array<std::array<int, 3>, 4>;
+
+FaceKey KeyOf(std::span<const Vec3> corners) {
+  constexpr float kSteps = 1000;
+  FaceKey key{};
+  for (size_t i = 0; i < key.size(); ++i) {
+    const Vec3 rounded = glm::round(corners[i] * kSteps);
+    key[i] = {static_cast<int>(rounded.x), static_cast<int>(rounded.y), static_cast<int>(rounded.z)};
+  }
+  std::ranges::sort(key);
+  return key;
+}
+
+/// Calls `visit(key, outward, firstTriangle)` for each two triangles in a row of `mesh`, as `toRoot` places it, that
+/// make a flat quad. Two things may cut the same quad along different diagonals.
+template <class Visit>
+void ForEachQuad(const Mesh& mesh, const Mat4& toRoot, Visit visit) {
+  constexpr float kFlat = 0.999f;
+  const float outwards = IsMirroring(toRoot) ? -1 : 1;
+  const auto corners = [&](int first) {
+    std::array<Vec3, 3> placed;
+    for (int i = 0; i < 3; ++i) placed[i] = toRoot * Vec4(mesh.positions[mesh.indices[first + i]], 1);
+    return placed;
+  };
+  const auto facing = [&](const std::array<Vec3, 3>& p) {
+    return outwards * Normalized(Cross(p[1] - p[0], p[2] - p[0]));
+  };
+  for (int slot = 0; slot < mesh.SlotCount(); ++slot) {
+    const auto [first, end] = mesh.SlotStretch(slot);
+    for (int corner = first; corner + 3 < end; corner += 3) {
+      const std::array<Vec3, 3> triangle = corners(corner), next = corners(corner + 3);
+      std::vector<Vec3> quad(triangle.begin(), triangle.end());
+      for (const Vec3& point : next) {
+        if (std::ranges::find(quad, point) == quad.end()) quad.push_back(point);
+      }
+      const Vec3 outward = facing(triangle);
+      if (quad.size() == 4 && glm::dot(facing(next), outward) > kFlat) visit(KeyOf(quad), outward, corner / 3);
+    }
+  }
+}
+
+/// Finds the faces that two solid things share, each looking into the other, as the sides of two blocks side by side
+/// do. No camera sees them, so they are left out of the merged meshes.
+class SharedFaces {
+ public:
+  /// Notes the quads of `owner`'s `mesh`, as `toRoot` places it.
+  void Note(const Mesh& mesh, const Mat4& toRoot, const Renderer& owner) {
+    std::vector<bool>& hidden = hidden_[&owner];
+    hidden.assign(mesh.indices.size() / 3, false);
+    ForEachQuad(mesh, toRoot, [&](const FaceKey& key, Vec3 outward, int first) {
+      quads_.push_back({key, outward, &hidden, first});
+    });
+  }
+
+  /// Once all are noted, finds the quads that lie against another thing's.
+  void Find() {
+    constexpr float kOpposite = -0.999f;
+    std::ranges::sort(quads_, {}, &Quad::key);
+    for (auto run = quads_.begin(); run != quads_.end();) {
+      const auto end = std::find_if(run, quads_.end(), [&](const Quad& quad) { return quad.key != run->key; });
+      for (auto one = run; one != end; ++one) {
+        for (auto other = std::next(one); other != end; ++other) {
+          if (one->hidden == other->hidden || glm::dot(one->outward, other->outward) > kOpposite) continue;
+          one->Hide();
+          other->Hide();
+        }
+      }
+      run = end;
+    }
+    quads_ = {};
+  }
+
+  /// For each triangle of the mesh noted for `owner`, whether it lies against another thing.
+  const std::vector<bool>& Hidden(const Renderer& owner) const { return hidden_.at(&owner); }
+
+ private:
+  struct Quad {
+    FaceKey key;
+    Vec3 outward;
+    /// Its owner's.
+    std::vector<bool>* hidden;
+    int firstTriangle;
+
+    void Hide() const { (*hidden)[firstTriangle] = (*hidden)[firstTriangle + 1] = true; }
+  };
+  std::vector<Quad> quads_;
+  /// Whose lists stay where they are as others are added.
+  std::unordered_map<const Renderer*, std::vector<bool>> hidden_;
+};
+
 /// Gathers meshes in the space of one object, the triangles of each material together.
 class MeshMerger {
  public:
-  /// `toRoot` takes the mesh from its renderer's object into the space of the merged mesh.
-  void Add(const Mesh& mesh, const Renderer& renderer, const Mat4& toRoot) {
+  /// `toRoot` takes the mesh from its renderer's object into the space of the merged mesh. The triangles marked
+  /// `hidden` are left out.
+  void Add(const Mesh& mesh, const Renderer& renderer, const Mat4& toRoot, const std::vector<bool>& hidden) {
     Placing placing{mesh, mesh.Normals(), toRoot, glm::inverseTranspose(glm::mat3(toRoot)),
                     std::vector<int>(mesh.positions.size(), kNotYet)};
     // A mirroring matrix turns the winding round, which the merged mesh cannot undo as the renderer's matrix would.
-    const bool mirrored = glm::determinant(glm::mat3(toRoot)) < 0;
+    const bool mirrored = IsMirroring(toRoot);
     for (int slot = 0; slot < mesh.SlotCount(); ++slot) {
       const auto [first, end] = mesh.SlotStretch(slot);
       std::vector<int>& triangles = TrianglesOf(renderer.SharedMaterial(slot));
       for (int corner = first; corner < end; corner += 3) {
+        if (hidden[corner / 3]) continue;
         for (const int next : {0, mirrored ? 2 : 1, mirrored ? 1 : 2}) {
           triangles.push_back(Place(placing, mesh.indices[corner + next]));
         }
@@ -112,19 +210,27 @@ Mat4 ToRoot(const SceneObject& root, const MeshRenderer& renderer) {
   return glm::inverse(root.WorldMatrix()) * renderer.Object().WorldMatrix();
 }
 
+/// The mesh of `renderer` that its chunk merges.
+const Mesh& MergedMeshOf(const MeshRenderer& renderer) {
+  return FarBelowPixels(renderer) > 0 ? *renderer.SharedFarMesh() : *renderer.SharedMesh();
+}
+
 /// The meshes of things without a far mesh look the same merged at every distance, so they are merged wherever the
 /// chunk spans fewer pixels than this. Nearer, as in flight, each thing out of sight costs nothing, and a blob shadow
 /// has the shader that casts it run only over what it may fall on.
 constexpr float kPlainMergedBelowPixels = 800;
 
-MergedMeshes& MergedMeshesFor(SceneObject& root, const std::vector<MeshRenderer*>& renderers, bool far) {
+MergedMeshes& MergedMeshesFor(SceneObject& root, const std::vector<MeshRenderer*>& renderers, bool far,
+                              const SharedFaces& shared) {
   SceneObject& holder = root.CreateChild(far ? "Merged far meshes" : "Merged meshes");
   // A camera that leaves the things out leaves them out merged as well.
   holder.SetLayer(renderers.front()->Object().GetLayer());
   auto& merged = holder.AddComponent<MergedMeshes>();
   MeshMerger merger;
   for (MeshRenderer* renderer : renderers) {
-    merger.Add(far ? *renderer->SharedFarMesh() : *renderer->SharedMesh(), *renderer, ToRoot(root, *renderer));
+    const Mesh& mesh = MergedMeshOf(*renderer);
+    const Mat4 toRoot = ToRoot(root, *renderer);
+    merger.Add(mesh, *renderer, toRoot, shared.Hidden(*renderer));
     merged.StandInFor(*renderer);
   }
   std::move(merger).GiveTo(merged);
@@ -132,18 +238,19 @@ MergedMeshes& MergedMeshesFor(SceneObject& root, const std::vector<MeshRenderer*
 }
 
 /// Drawn merged where the chunk spans fewer than `kPlainMergedBelowPixels`.
-void MergePlain(SceneObject& root, const std::vector<MeshRenderer*>& renderers) {
-  MergedMeshes& merged = MergedMeshesFor(root, renderers, false);
+void MergePlain(SceneObject& root, const std::vector<MeshRenderer*>& renderers, const SharedFaces& shared) {
+  MergedMeshes& merged = MergedMeshesFor(root, renderers, false, shared);
   merged.StandInBeyond(Length(merged.Reach().Size()) / kPlainMergedBelowPixels);
 }
 
 /// Their far meshes merged, drawn where they would be drawn far on the mean. Their sizes differ little, and a camera
 /// that moves passes that point in a frame or two, so that none of them shows its far mesh noticeably early or late.
-void MergeFar(SceneObject& root, const std::vector<MeshRenderer*>& renderers, float farBelowPixels) {
+void MergeFar(SceneObject& root, const std::vector<MeshRenderer*>& renderers, float farBelowPixels,
+              const SharedFaces& shared) {
   float meanSize = 0;
   for (const MeshRenderer* renderer : renderers) meanSize += Length(renderer->WorldBounds().Size());
   meanSize /= static_cast<float>(renderers.size());
-  MergedMeshesFor(root, renderers, true).StandInBeyond(meanSize / farBelowPixels);
+  MergedMeshesFor(root, renderers, true, shared).StandInBeyond(meanSize / farBelowPixels);
 }
 
 }  // namespace
@@ -186,9 +293,16 @@ void MergeStillMeshes(SceneObject& root, Vec2 chunkSize) {
     groups[{static_cast<int>(chunk.x), static_cast<int>(chunk.y), FarBelowPixels(*renderer), layer}].push_back(
         renderer);
   }
+  SharedFaces shared;
+  for (const auto& [key, renderers] : groups) {
+    for (const MeshRenderer* renderer : renderers) {
+      shared.Note(MergedMeshOf(*renderer), ToRoot(root, *renderer), *renderer);
+    }
+  }
+  shared.Find();
   for (const auto& [key, renderers] : groups) {
     const float farBelowPixels = std::get<float>(key);
-    farBelowPixels > 0 ? MergeFar(root, renderers, farBelowPixels) : MergePlain(root, renderers);
+    farBelowPixels > 0 ? MergeFar(root, renderers, farBelowPixels, shared) : MergePlain(root, renderers, shared);
   }
 }
 

@@ -143,6 +143,27 @@ TEST_F(StillMeshesTest, MergedThingsAreLookedAtOnlyThroughTheirChunkAndKeepTheir
   EXPECT_EQ(BatchTriangles(), (std::vector<int>{12, 12}));
 }
 
+TEST_F(StillMeshesTest, FacesThatTwoThingsShareAreLeftOutOfTheMergedMeshes) {
+  // Three boxes in a row, the middle one turned, so that its sides are cut along the other diagonals, and the last one
+  // merged far; and one apart.
+  OpenScene(R"(
+- name: Level
+  children:
+    - {components: [MeshRenderer: {mesh: [{box: 1}]}]}
+    - {position: [1, 0, 0], rotation: [0, 0, 90], components: [MeshRenderer: {mesh: [{box: 1}]}]}
+    - {position: [2, 0, 0], components: [MeshRenderer: {mesh: [{box: 1}], farMesh: [{box: 1}], farBelowPixels: 10}]}
+    - {position: [3.5, 0, 0], components: [MeshRenderer: {mesh: [{box: 1}]}]})");
+  MergeStillMeshes(*FindObject("Level"), {10, 10});
+  std::vector<size_t> triangles;
+  for (const MergedMeshes* merged : FindComponents<MergedMeshes>()) {
+    triangles.push_back(merged->SharedMesh()->indices.size() / 3);
+  }
+  std::ranges::sort(triangles);
+  // The far box keeps five of its sides; the three plain ones lose the two sides that they share and the one that
+  // lies against the far box.
+  EXPECT_THAT(triangles, ElementsAre(10, 30));
+}
+
 TEST_F(StillMeshesTest, AMergedMeshKeepsItsTextureCoordinatesOnlyWhereATextureReadsThem) {
   Resources::Provide("grain", std::make_shared<Texture>(2, 2, Pixel::From(kWhite)));
   OpenScene(R"(

@@ -13,6 +13,10 @@
 namespace skyhook::bullet {
 namespace {
 
+/// A static collider, which bodies meet. The proxies of triggers and of bodies' parts pair with nothing: only queries
+/// look for them.
+bool IsSolidByItself(const Part& part) { return !part.trigger && !part.body; }
+
 /// Shows one of Bullet's query callbacks only the parts that pass a test.
 template <class Callback>
 struct Filtered : Callback {
@@ -179,9 +183,9 @@ void ColliderSet::Update(Part& part) {
                          part.trigger == collider.IsTrigger() && part.body == body;
   if (onlyMoved) {
     part.proxy.setWorldTransform(pose);
-    world_.updateSingleAabb(&part.proxy);
+    IsSolidByItself(part) ? world_.updateSingleAabb(&part.proxy) : world_.UpdateQueryBounds(part.proxy);
     if (body) body->UpdatePart(part);
-    disturbed_ |= !body && !part.trigger;
+    disturbed_ |= IsSolidByItself(part);
     return;
   }
 
@@ -199,7 +203,7 @@ void ColliderSet::Update(Part& part) {
 void ColliderSet::Enter(Part& part) {
   part.proxy.setCollisionShape(part.shape.get());
   part.proxy.forceActivationState(ISLAND_SLEEPING);
-  const bool solidByItself = !part.trigger && !part.body;
+  const bool solidByItself = IsSolidByItself(part);
   world_.addCollisionObject(&part.proxy, solidByItself ? kFixedGroup : kQueryGroup, solidByItself ? kMovingGroup : 0);
   if (part.trigger) {
     triggers_.emplace(part.serial, &part);

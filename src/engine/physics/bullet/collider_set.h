@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/physics/bullet/part.h"
+#include "engine/physics/bullet/simulation.h"
 #include "engine/physics/physics.h"
 
 namespace skyhook::bullet {
@@ -17,7 +18,7 @@ class ColliderSet {
  public:
   using BodyFinder = std::function<Body*(const Rigidbody*)>;
 
-  ColliderSet(btCollisionWorld& world, BodyFinder findBody) : world_(world), findBody_(std::move(findBody)) {}
+  ColliderSet(Simulation& world, BodyFinder findBody) : world_(world), findBody_(std::move(findBody)) {}
   ~ColliderSet();
 
   void Add(Collider& collider);
@@ -47,7 +48,7 @@ class ColliderSet {
   void Leave(Part& part);
   PartsBySerial Overlapping(btCollisionObject& probe, const PartTest& test);
 
-  btCollisionWorld& world_;
+  Simulation& world_;
   BodyFinder findBody_;
   std::unordered_map<const Collider*, Part> parts_;
   uint64_t nextSerial_ = 0;

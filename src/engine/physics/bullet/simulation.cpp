@@ -80,6 +80,12 @@ Simulation::Simulation() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &so
   info.m_erp2 = kOverlapRecovery;
 }
 
+void Simulation::UpdateQueryBounds(btCollisionObject& proxy) {
+  const bool deferred = std::exchange(broadphase.m_deferedcollide, true);
+  updateSingleAabb(&proxy);
+  broadphase.m_deferedcollide = deferred;
+}
+
 Simulation::Touches Simulation::TakeTouches() {
   touchedLastStep_.clear();
   for (const auto& [pair, touch] : touches_) touchedLastStep_.push_back(pair);

@@ -37,6 +37,10 @@ class Simulation : private SimulationTools, public btDiscreteDynamicsWorld {
 
   void Substep(float seconds) { stepSimulation(seconds, /*maxSubSteps=*/0); }
 
+  /// Moves the bounds of `proxy`, which pairs with nothing, as the proxies that only queries look for do, without the
+  /// search for pairs that the broadphase would start at once and that could find none.
+  void UpdateQueryBounds(btCollisionObject& proxy);
+
   /// Ends a step: all that has touched in its substeps.
   Touches TakeTouches();
 

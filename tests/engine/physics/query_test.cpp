@@ -56,6 +56,18 @@ TEST_F(QueryTest, ARaySeesAColliderAsItIsNow) {
   EXPECT_EQ(DepthBelow({16, 10, 0}), -1);
 }
 
+TEST_F(QueryTest, ARayFindsABodysPartsWhereTheBodyHasGone) {
+  OpenScene(kShaft);
+  Drive("frames 2");
+  Named("Ship").SetPosition({20, 5, 0});
+  Drive("frames 2");
+  const auto hit = Physics::Raycast({20, 10, 0}, kDown);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider.Object().Name(), "Hull");
+  EXPECT_NEAR(hit->distance, 4.5f, 0.01f);
+  EXPECT_FALSE(Physics::Raycast({0, 7, 0}, kDown, 3));
+}
+
 TEST_F(QueryTest, ARayDoesNotSlipBetweenTwoBoxesOrThroughALongOne) {
   OpenScene(R"(
 - {position: [-50, -0.5, 0], scale: [100, 1, 10], components: [BoxCollider]}

@@ -16,6 +16,11 @@ Asset<AudioClip> AudioClip::FromFile(const ResourceFile& file) {
   return clip;
 }
 
+const std::shared_ptr<const DecodedSound>& AudioClip::Whole() const {
+  if (!whole_) whole_ = length_ < kHeldWholeBelowSeconds ? DecodeWhole(file_) : nullptr;
+  return *whole_;
+}
+
 void ReadField(const FieldSource& source, Asset<AudioClip>& clip) {
   try {
     ReadField<AudioClip>(source, clip);

@@ -10,6 +10,45 @@ namespace {
 
 constexpr float kGlideSeconds = 0.005f;
 
+/// A clip's frames: from its samples where it holds them whole, and else from its file as it plays.
+class ClipFrames {
+ public:
+  explicit ClipFrames(const AudioClip& clip) : whole_(clip.Whole()) {
+    if (!whole_) stream_.emplace(clip.File());
+  }
+
+  bool IsOpen() const { return whole_ || stream_->IsOpen(); }
+  int SampleRate() const { return whole_ ? whole_->sampleRate : stream_->SampleRate(); }
+
+  /// The next left and right samples, which are alike in a mono sound; nothing at the end.
+  std::optional<Vec2> Next() {
+    if (!whole_) return stream_->Next();
+    const std::vector<std::int16_t>& samples = whole_->samples;
+    const size_t channels = whole_->channels;
+    if (next_ + channels > samples.size()) return std::nullopt;
+    const auto at = [&](size_t channel) {
+      constexpr float kFullScale = 32768;
+      return samples[next_ + std::min(channel, channels - 1)] / kFullScale;
+    };
+    const Vec2 frame(at(0), at(1));
+    next_ += channels;
+    return frame;
+  }
+
+  void Rewind() {
+    if (whole_) {
+      next_ = 0;
+    } else {
+      stream_->Rewind();
+    }
+  }
+
+ private:
+  std::shared_ptr<const DecodedSound> whole_;
+  std::optional<OggDecoder> stream_;
+  size_t next_ = 0;
+};
+
 }  // namespace
 
 /// One clip on its way through the mixer, resampled by interpolating between neighbouring frames.
@@ -17,7 +56,7 @@ class Mixer::Voice {
  public:
   /// A clip whose file has gone or changed since it was loaded, or that looked whole but proves undecodable, is silent.
   Voice(Asset<AudioClip> clip, const Playback& playback)
-      : clip_(std::move(clip)), decoder_(clip_->File()), playback_(playback), exhausted_(!decoder_.IsOpen()) {}
+      : clip_(std::move(clip)), frames_(*clip_), playback_(playback), exhausted_(!frames_.IsOpen()) {}
 
   void Change(const Playback& playback) { playback_ = playback; }
   void Stop() { stopping_ = true; }
@@ -31,7 +70,7 @@ class Mixer::Voice {
       glideTarget_ = targetGain;
       glideStep_ = std::abs(targetGain - gain) / (kGlideSeconds * kSampleRate);
     }
-    const double stride = static_cast<double>(playback_.pitch) * decoder_.SampleRate() / kSampleRate;
+    const double stride = static_cast<double>(playback_.pitch) * frames_.SampleRate() / kSampleRate;
     for (size_t i = 0; i + 1 < samples.size() && CatchUp(); i += kChannels) {
       gain = MoveTowards(gain, targetGain, glideStep_);
       const Vec2 frame = Lerp(behind_, ahead_, static_cast<float>(phase_)) * gain;
@@ -46,10 +85,10 @@ class Mixer::Voice {
   /// Decodes until the play position lies between `behind_` and `ahead_`. False at the end of the clip.
   bool CatchUp() {
     for (; phase_ >= 1 && !exhausted_; phase_ -= 1) {
-      std::optional<Vec2> next = decoder_.Next();
+      std::optional<Vec2> next = frames_.Next();
       if (!next && playback_.loop) {
-        decoder_.Rewind();
-        next = decoder_.Next();
+        frames_.Rewind();
+        next = frames_.Next();
       }
       exhausted_ = !next;
       behind_ = std::exchange(ahead_, next.value_or(Vec2(0)));
@@ -58,7 +97,7 @@ class Mixer::Voice {
   }
 
   Asset<AudioClip> clip_;
-  OggDecoder decoder_;
+  ClipFrames frames_;
   Playback playback_;
 
   Vec2 behind_{0};

@@ -3,6 +3,8 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
+#include <cstdlib>
+
 namespace skyhook {
 namespace {
 
@@ -35,6 +37,16 @@ std::optional<float> OggVorbisSeconds(std::string_view bytes) {
   const auto frames = static_cast<int64_t>(ReadNumber(bytes, lastPage + kGranuleAt, 8));
   if (rate == 0 || frames <= 0) return std::nullopt;
   return static_cast<float>(static_cast<double>(frames) / static_cast<double>(rate));
+}
+
+std::shared_ptr<const DecodedSound> DecodeWhole(const std::filesystem::path& file) {
+  auto sound = std::make_shared<DecodedSound>();
+  short* samples = nullptr;
+  const int frames = stb_vorbis_decode_filename(file.c_str(), &sound->channels, &sound->sampleRate, &samples);
+  if (frames < 0) return nullptr;
+  const std::unique_ptr<short, void (*)(void*)> owned(samples, std::free);
+  sound->samples.assign(samples, samples + static_cast<size_t>(frames) * sound->channels);
+  return sound;
 }
 
 OggDecoder::OggDecoder(const std::filesystem::path& file)

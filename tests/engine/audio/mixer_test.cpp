@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/ogg_decoder.h"
 #include "engine/base/files.h"
 #include "support/game_test.h"
 
@@ -127,6 +128,29 @@ TEST_F(MixerTest, AClipThatOnlyLooksWholeOrWhoseFileHasGoneIsSilent) {
   Play("Sounds/copy");
   Play(kBeep, {.volume = 0});
   EXPECT_EQ(Peak(Listen(0.1f)), 0);
+}
+
+TEST_F(MixerTest, AShortClipIsDecodedWholeOnceAndSoundsAsItWouldDecodedAsItPlays) {
+  const Asset<AudioClip> beep = Resources::Load<AudioClip>(kBeep);
+  ASSERT_LT(beep->Length(), AudioClip::kHeldWholeBelowSeconds);
+  // The beep's rate is the mixer's, so the mix is its frames as they are.
+  OggDecoder stream(beep->File());
+  ASSERT_EQ(stream.SampleRate(), Mixer::kSampleRate);
+  Play(kBeep);
+  const Samples first = Listen(beep->Length() / 2);
+  for (const float heard : first) EXPECT_NEAR(heard, stream.Next()->x, 1.0f / 32768);
+  Listen(beep->Length());
+
+  // Played again once its file has gone, it sounds the same.
+  const std::string bytes = ReadFile(beep->File()).value();
+  AddData("Sounds/copy.ogg", bytes);
+  Play("Sounds/copy");
+  const Samples copy = Listen(beep->Length() / 2);
+  Listen(beep->Length());
+  std::filesystem::remove(Resources::Load<AudioClip>("Sounds/copy")->File());
+  Play("Sounds/copy");
+  EXPECT_EQ(Listen(beep->Length() / 2), copy);
+  EXPECT_EQ(copy, first);
 }
 
 TEST_F(MixerTest, SourcesMayChangeWhileTheDeviceMixes) {

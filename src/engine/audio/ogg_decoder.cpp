@@ -43,8 +43,8 @@ std::shared_ptr<const DecodedSound> DecodeWhole(const std::filesystem::path& fil
   auto sound = std::make_shared<DecodedSound>();
   short* samples = nullptr;
   const int frames = stb_vorbis_decode_filename(file.c_str(), &sound->channels, &sound->sampleRate, &samples);
-  if (frames < 0) return nullptr;
   const std::unique_ptr<short, void (*)(void*)> owned(samples, std::free);
+  if (frames < 0 || sound->channels < 1) return nullptr;
   sound->samples.assign(samples, samples + static_cast<size_t>(frames) * sound->channels);
   return sound;
 }

@@ -113,19 +113,23 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
   return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
 }
 
-void SceneObject::SetLocalPosition(Vec3 position) {
-  if (position == localPosition_) return;
-  StepSmoothing::NotePosition(*this, position);
-  localPosition_ = position;
-  ForgetWorldPose();
-  AnnounceMove();
-}
+void SceneObject::SetLocalPosition(Vec3 position) { SetLocalPose(position, localRotation_); }
 
-void SceneObject::SetLocalRotation(Quat rotation) {
-  if (rotation == localRotation_) return;
-  rotation = glm::normalize(rotation);
-  StepSmoothing::NoteRotation(*this, rotation);
-  localRotation_ = rotation;
+void SceneObject::SetLocalRotation(Quat rotation) { SetLocalPose(localPosition_, rotation); }
+
+void SceneObject::SetLocalPose(Vec3 position, Quat rotation) {
+  const bool moves = position != localPosition_;
+  const bool turns = rotation != localRotation_;
+  if (!moves && !turns) return;
+  if (moves) {
+    StepSmoothing::NotePosition(*this, position);
+    localPosition_ = position;
+  }
+  if (turns) {
+    rotation = glm::normalize(rotation);
+    StepSmoothing::NoteRotation(*this, rotation);
+    localRotation_ = rotation;
+  }
   ForgetWorldPose();
   AnnounceMove();
 }
@@ -141,6 +145,11 @@ void SceneObject::SetPosition(Vec3 position) { SetLocalPosition(Parent() ? paren
 
 void SceneObject::SetRotation(Quat rotation) {
   SetLocalRotation(Parent() ? glm::inverse(parent_->Rotation()) * rotation : rotation);
+}
+
+void SceneObject::SetPose(Vec3 position, Quat rotation) {
+  if (!Parent()) return SetLocalPose(position, rotation);
+  SetLocalPose(parent_->ToLocal(position), glm::inverse(parent_->Rotation()) * rotation);
 }
 
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {

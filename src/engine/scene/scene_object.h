@@ -78,12 +78,16 @@ class SceneObject : public Tracked {
   Vec3 LocalScale() const { return localScale_; }
   void SetLocalPosition(Vec3 position);
   void SetLocalRotation(Quat rotation);
+  /// Moves and turns it at once, and tells its components and children of it once.
+  void SetLocalPose(Vec3 position, Quat rotation);
   void SetLocalScale(Vec3 scale);
 
   Vec3 Position() const { return WorldMatrix()[3]; }
   Quat Rotation() const { return World().rotation; }
   void SetPosition(Vec3 position);
   void SetRotation(Quat rotation);
+  /// As `SetLocalPose`, in the world.
+  void SetPose(Vec3 position, Quat rotation);
 
   /// The product of the scales from the top down; exact unless a stretched object has turned children.
   Vec3 WorldScale() const { return World().scale; }

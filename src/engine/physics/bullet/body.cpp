@@ -155,8 +155,7 @@ void Body::MoveObject() {
   const bool carriedAway = !(PoseOf(object) == objectPose_);
   if (kinematic_ && IsSanePose(PoseOf(object))) return;
   if (component_.asleep_ && !carriedAway) return;
-  object.SetPosition(FromBullet(native_.getCenterOfMassPosition()));
-  object.SetRotation(FromBullet(native_.getOrientation()));
+  object.SetPose(FromBullet(native_.getCenterOfMassPosition()), FromBullet(native_.getOrientation()));
   objectPose_ = PoseOf(object);
 }
 

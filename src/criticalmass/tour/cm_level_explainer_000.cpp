@@ -17,9 +17,9 @@ void CMLevelExplainer000::TripSuccess() {
   if (trippedSuccess_) return;
   trippedSuccess_ = true;
   if (auto* escape = FindComponent<Escape>()) escape->NeedConfirmation = false;
-  const Asset<Template> lines = Resources::Load<Template>("AVS_Aux/TUTORIAL_SUCCESS");
+  SceneObject* lines = InstantiateIfThere("AVS_Aux/TUTORIAL_SUCCESS");
   if (!lines) return;
-  if (const auto* voice = Instantiate(lines->Root()).GetComponent<AudioVoiceTutorialSuccess>()) {
+  if (const auto* voice = lines->GetComponent<AudioVoiceTutorialSuccess>()) {
     AUDIO::PlayRandom(voice->TutorialSuccess, kVoiceVolume);
   }
 }

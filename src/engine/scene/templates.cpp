@@ -68,4 +68,9 @@ SceneObject& Instantiate(std::string_view path, Vec3 position, Quat rotation) {
   return Instantiate(RequireTemplate(path), position, rotation);
 }
 
+SceneObject* InstantiateIfThere(std::string_view path, SceneObject* parent) {
+  const Asset<Template> original = Resources::Load<Template>(path);
+  return original ? &Instantiate(original->Root(), parent) : nullptr;
+}
+
 }  // namespace skyhook

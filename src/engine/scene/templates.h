@@ -44,4 +44,8 @@ SceneObject& Instantiate(const SceneObject& original, Vec3 position, Quat rotati
 SceneObject& Instantiate(std::string_view path, SceneObject* parent = nullptr);
 SceneObject& Instantiate(std::string_view path, Vec3 position, Quat rotation = kNoRotation);
 
+/// Copies the template at `path` into the active scene, as `Instantiate` does. The template is held only while it is
+/// copied, so that it goes with the scenes once nothing else holds it. A missing one is logged and gives null.
+SceneObject* InstantiateIfThere(std::string_view path, SceneObject* parent = nullptr);
+
 }  // namespace skyhook

@@ -74,9 +74,7 @@ void AddFlareCamera(SceneObject& rig, Camera& main) {
 }  // namespace
 
 void LoadAVS() {
-  if (const Asset<Template> schedule = Resources::Load<Template>("AVS/FEMALE")) {
-    AVS = Instantiate(schedule->Root()).GetComponent<AudioVoiceSchedule>();
-  }
+  if (SceneObject* schedule = InstantiateIfThere("AVS/FEMALE")) AVS = schedule->GetComponent<AudioVoiceSchedule>();
   if (!AVS) Log::Error("STATE.LoadAVS() failed: AVS/FEMALE");
 }
 

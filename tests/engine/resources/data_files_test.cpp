@@ -167,6 +167,20 @@ TEST_F(DataFilesTest, ReplacingTheScenesForgetsTheFilesThatNothingHoldsOrPointsI
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(DataFilesTest, ACopyIfThereIsNullForAMissingTemplateAndDoesNotKeepItsTemplate) {
+  AddData("Test/Loose.object.yaml", "tag: loose");
+  OpenScene("[]");
+  const SceneObject* copy = InstantiateIfThere("Test/Loose");
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->Tag(), "loose");
+  const std::weak_ptr<Template> loose = Resources::Find<Template>("Test/Loose");
+  EXPECT_FALSE(InstantiateIfThere("Test/Absent"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test/Absent")));
+
+  OpenScene("[]", "other");
+  EXPECT_TRUE(loose.expired());
+}
+
 TEST(DataNodeTest, AnEntryIsLeftOutWhereverItStands) {
   for (const char* yaml : {
            "name: a\ntag: b\nchildren:\n- {name: c}\n- name: d\n  tag: e\n",

@@ -49,12 +49,14 @@ void ForEachQuad(const Mesh& mesh, const Mat4& toRoot, Visit visit) {
     const auto [first, end] = mesh.SlotStretch(slot);
     for (int corner = first; corner + 3 < end; corner += 3) {
       const std::array<Vec3, 3> triangle = corners(corner), next = corners(corner + 3);
-      std::vector<Vec3> quad(triangle.begin(), triangle.end());
-      for (const Vec3& point : next) {
-        if (std::ranges::find(quad, point) == quad.end()) quad.push_back(point);
-      }
+      // Two triangles make a quad when they share two corners, so that the second brings one of its own.
+      const auto own = [&](const Vec3& point) { return std::ranges::find(triangle, point) == triangle.end(); };
+      if (std::ranges::count_if(next, own) != 1) continue;
       const Vec3 outward = facing(triangle);
-      if (quad.size() == 4 && glm::dot(facing(next), outward) > kFlat) visit(KeyOf(quad), outward, corner / 3);
+      // A triangle without area has no direction, and so no side to face another with.
+      if (!(glm::dot(facing(next), outward) > kFlat)) continue;
+      const std::array<Vec3, 4> quad{triangle[0], triangle[1], triangle[2], *std::ranges::find_if(next, own)};
+      visit(KeyOf(quad), outward, corner / 3);
     }
   }
 }

@@ -263,15 +263,19 @@ void MergedMeshes::StandInFor(MeshRenderer& thing) {
   reach_.Include(bounds.max);
   thing.KeepOffTheList();
   things_.emplace_back(thing);
+  bounds_.reset();
 }
 
 bool MergedMeshes::StandsIn(const CameraView& view) const { return view.PixelSize(reach_.Center()) > beyondPixelSize_; }
 
 Bounds MergedMeshes::WorldBounds() const {
-  Bounds bounds = MeshRenderer::WorldBounds();
-  bounds.Include(reach_.min);
-  bounds.Include(reach_.max);
-  return bounds;
+  // Nothing in a chunk moves, so its box is worked out once.
+  if (!bounds_) {
+    bounds_ = MeshRenderer::WorldBounds();
+    bounds_->Include(reach_.min);
+    bounds_->Include(reach_.max);
+  }
+  return *bounds_;
 }
 
 void MergedMeshes::AddBatches(const CameraView& view, std::vector<RenderBatch>& batches) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/mesh_renderer.h"
 
 namespace skyhook {
@@ -24,6 +26,7 @@ class MergedMeshes : public MeshRenderer {
  private:
   std::vector<Ref<const Renderer>> things_;
   Bounds reach_;
+  mutable std::optional<Bounds> bounds_;
   float beyondPixelSize_ = 0;
 };
 

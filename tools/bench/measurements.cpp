@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 #include "bench/timed_game.h"
 #include "engine/graphics/overlay.h"
+#include "engine/platform/application.h"
 #include "framework/product/product_configuration.h"
 
 namespace skyhook {
@@ -58,6 +60,12 @@ void EnterEveryScenario(TimedGame& game, int rounds) {
   }
 }
 
+/// No frame runs once the game has quit, as it does when its process is asked to end, so the figures would be of a
+/// part.
+void RequireTheGameRunning() {
+  if (Application::QuitRequested()) throw std::runtime_error("the game quit before the measurement ended");
+}
+
 void ShowFirstPicture(TimedGame& game) {
   game.RunUntil([] { return !Overlay::Quads().empty(); }, "something to see");
   std::puts("picture");
@@ -78,9 +86,11 @@ void MeasureScenario(const Scenario& scenario) {
 
   game.TakeTimes();
   scenario.enter(game);
+  RequireTheGameRunning();
   fmt::print("load {}\n", Quantile(game.TakeTimes(), &FrameTime::whole, 1));
 
   scenario.play(game);
+  RequireTheGameRunning();
   const std::vector<FrameTime> times = game.TakeTimes();
   fmt::print("simulate {}\n", Quantile(times, &FrameTime::simulate, 0.5));
   fmt::print("frame {}\n", Quantile(times, &FrameTime::whole, 0.5));
@@ -92,19 +102,23 @@ void MeasureSoak() {
   constexpr int kSceneChanges = 200;
   constexpr int kWarmUpRounds = 2;
   TimedGame game(OptionsFor("pc"));
+  const auto printHeap = [&](std::string_view label) {
+    RequireTheGameRunning();
+    fmt::print("{} {}\n", label, HeapInUse(game));
+  };
   ReachAMenu(game);
   game.drawEvery = 5;
   EnterEveryScenario(game, kWarmUpRounds);
-  fmt::print("before_scene_changes {}\n", HeapInUse(game));
+  printHeap("before_scene_changes");
   EnterEveryScenario(game, kSceneChanges / Scenarios().size());
-  fmt::print("after_scene_changes {}\n", HeapInUse(game));
+  printHeap("after_scene_changes");
 
   game.drawEvery = 120;
   game.Execute("load skyhook_playing");
   game.RunFrames(kFramesPerMinute);
-  fmt::print("before_an_hour {}\n", HeapInUse(game));
+  printHeap("before_an_hour");
   game.RunFrames(60 * kFramesPerMinute);
-  fmt::print("after_an_hour {}\n", HeapInUse(game));
+  printHeap("after_an_hour");
 }
 
 }  // namespace skyhook

@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <optional>
 
 #include "engine/gui/frame_cache.h"
 #include "engine/gui/text_layout.h"
@@ -134,23 +133,11 @@ void DrawSliced(const Painter& painter, const Rect& rect, const Asset<Texture>& 
   }
 }
 
-/// A glyph's quad as a text draws it, in whatever colour.
-struct GlyphQuad {
-  OverlayQuad quad;
-  Asset<Texture> page;
-};
-
 /// A text as it is drawn in its rectangle.
 struct LaidOutText {
   Rect bounds;
   int fontSize = 0;
-  std::vector<Glyph> glyphs;
-
-  /// The glyphs' quads and their shadow's, worked out for the matrix that the text was last drawn under, which is
-  /// nearly always the one it is drawn under next. Their colour is set as they are handed over.
-  std::optional<GuiMatrix> quadsMatrix;
-  std::vector<GlyphQuad> quads;
-  std::vector<GlyphQuad> shadowQuads;
+  std::vector<Glyph> glyphs;  ///< those that show something
 };
 
 /// The GUI draws most of its texts frame after frame in the same place and style, and laying one out is the better
@@ -160,7 +147,9 @@ class LaidOutTexts {
   LaidOutText& Find(std::string_view text, const GuiStyle& style, const Rect& rect) {
     return cache_.Find(Key{std::string(text), style.font, style.fontSize, style.alignment, style.wordWrap, rect}, [&] {
       const TextLayout layout(text, style, rect);
-      return LaidOutText{.bounds = layout.Bounds(), .fontSize = layout.FontSize(), .glyphs = layout.Glyphs()};
+      LaidOutText laidOut{.bounds = layout.Bounds(), .fontSize = layout.FontSize(), .glyphs = layout.Glyphs()};
+      std::erase_if(laidOut.glyphs, [](const Glyph& glyph) { return glyph.rect.width == 0 || glyph.rect.height == 0; });
+      return laidOut;
     });
   }
 
@@ -185,22 +174,12 @@ class LaidOutTexts {
   FrameCache<Key, LaidOutText, Hash> cache_;
 };
 
-std::vector<GlyphQuad> GlyphQuads(const std::vector<Glyph>& glyphs, const GuiMatrix& matrix, float drop) {
-  std::vector<GlyphQuad> quads;
-  for (const Glyph& glyph : glyphs) {
-    if (glyph.rect.width == 0 || glyph.rect.height == 0) continue;
-    quads.push_back({QuadOf(matrix, glyph.rect.Moved(0, drop), glyph.part, kWhite), glyph.page});
-  }
-  return quads;
-}
-
-void DrawGlyphs(int depth, const std::vector<GlyphQuad>& quads, Color color) {
+// Working the quads out again each time costs less than keeping them would: by the next frame the graphics driver has
+// pushed whatever was kept out of the processor's caches, and a quad takes twice the memory of its glyph.
+void DrawGlyphs(int depth, const std::vector<Glyph>& glyphs, const GuiMatrix& matrix, float drop, Color color) {
   if (color.a <= 0) return;
-  for (const auto& [quad, page] : quads) {
-    OverlayQuad tinted = quad;
-    tinted.color = color;
-    DrawList::AddQuad(depth, tinted, page);
-  }
+  for (const Glyph& glyph : glyphs)
+    DrawList::AddQuad(depth, QuadOf(matrix, glyph.rect.Moved(0, drop), glyph.part, color), glyph.page);
 }
 
 }  // namespace
@@ -239,16 +218,11 @@ Rect Painter::DrawText(const Rect& rect, std::string_view text, const GuiStyle& 
   const Color ink = tint * style.textColor;
   if (text.empty() || ink.a <= 0) return TextLayout(text, style, rect).Bounds();
 
-  LaidOutText& layout = laidOut.Find(text, style, rect);
-  if (layout.quadsMatrix != matrix) {
-    const float shadowDrop = std::max(1.0f, std::round(layout.fontSize * kShadowDropEms));
-    layout.quadsMatrix = matrix;
-    layout.quads = GlyphQuads(layout.glyphs, matrix, 0);
-    layout.shadowQuads = GlyphQuads(layout.glyphs, matrix, shadowDrop);
-  }
+  const LaidOutText& layout = laidOut.Find(text, style, rect);
+  const float shadowDrop = std::max(1.0f, std::round(layout.fontSize * kShadowDropEms));
   // The shadow fades much faster than the text, or it would show through and darken it.
-  DrawGlyphs(depth, layout.shadowQuads, style.shadowColor * kWhite.WithAlpha(ink.a * ink.a * ink.a));
-  DrawGlyphs(depth, layout.quads, Softened(ink));
+  DrawGlyphs(depth, layout.glyphs, matrix, shadowDrop, style.shadowColor * kWhite.WithAlpha(ink.a * ink.a * ink.a));
+  DrawGlyphs(depth, layout.glyphs, matrix, 0, Softened(ink));
   DrawList::AddText(depth, {std::string(text), BoundsOf(layout.bounds, matrix), ink});
   return layout.bounds;
 }

@@ -14,9 +14,10 @@ AssetPreloader& AssetPreloader::Create(std::function<void()> finished) {
 }
 
 Routine PreloadTemplates() {
-  for (const std::string& file : Resources::Files("Prefabs/")) {
-    co_await NextFrame();
-    Resources::LoadByEnding(file);
+  const std::vector<std::string> files = Resources::Files("Prefabs/");
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (i % kTemplatesPreloadedPerFrame == 0) co_await NextFrame();
+    Resources::LoadByEnding(files[i]);
   }
 }
 

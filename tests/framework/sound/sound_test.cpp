@@ -191,9 +191,10 @@ TEST_F(SoundTest, AButtonBeepsOnlyWhileItsSoundIsEnabled) {
   EXPECT_THAT(Heard(), ElementsAre(Sound(kAccept, 0.04f)));
 }
 
-TEST_F(SoundTest, ThePreloaderTakesTheSoundsThenATemplateAFrameThenTheTexturesAndThenReports) {
+TEST_F(SoundTest, ThePreloaderTakesTheSoundsThenAFewTemplatesAFrameThenTheTexturesAndThenReports) {
   const size_t templates = Resources::Files("Prefabs/").size();
-  ASSERT_GT(templates, 1);
+  ASSERT_GT(templates, kTemplatesPreloadedPerFrame);
+  const size_t framesOfTemplates = (templates + kTemplatesPreloadedPerFrame - 1) / kTemplatesPreloadedPerFrame;
   int reports = 0;
   AssetPreloader::Create([&] { ++reports; });
   TakeMessages();
@@ -202,7 +203,7 @@ TEST_F(SoundTest, ThePreloaderTakesTheSoundsThenATemplateAFrameThenTheTexturesAn
   };
   RunFrames();
   EXPECT_THAT(TakeMessages(), loaded("AudioClips"));
-  RunFrames(static_cast<int>(templates) - 1);
+  RunFrames(static_cast<int>(framesOfTemplates) - 1);
   EXPECT_THAT(TakeMessages(), IsEmpty());
   RunFrames();
   EXPECT_THAT(TakeMessages(), loaded("Prefabs"));

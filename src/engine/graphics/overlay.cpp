@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace skyhook::Overlay {
 namespace {
@@ -24,6 +23,13 @@ void Add(OverlayQuad quad, const Asset<Texture>& texture) {
   quads.push_back(quad);
   // Quads that show the same texture mostly come one after another, as the glyphs of a text do.
   if (texture && (textures.empty() || textures.back() != texture)) textures.push_back(texture);
+}
+
+void Swap(std::vector<OverlayQuad>& newQuads, std::vector<Asset<Texture>>& newTextures) {
+  std::swap(quads, newQuads);
+  std::swap(textures, newTextures);
+  newQuads.clear();
+  newTextures.clear();
 }
 
 Asset<Texture> Holder(const Texture& texture) {

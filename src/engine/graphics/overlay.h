@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/maths.h"
@@ -26,6 +27,9 @@ namespace Overlay {
 void Clear();
 /// The quad shows `texture`, or its plain colour without one.
 void Add(OverlayQuad quad, const Asset<Texture>& texture = nullptr);
+/// Puts `quads` in place of the overlay's own, with `textures` holding what they show, and hands back the old ones
+/// emptied, so that their room is used again.
+void Swap(std::vector<OverlayQuad>& quads, std::vector<Asset<Texture>>& textures);
 std::span<const OverlayQuad> Quads();
 /// A texture that a quad shows, as an asset.
 Asset<Texture> Holder(const Texture& texture);

@@ -16,20 +16,11 @@ struct AtDepth {
   Item item;
 };
 
-struct TexturedQuad {
-  OverlayQuad quad;
-  Asset<Texture> texture;
-};
-
 struct ControlArea {
   ControlId id;
   Rect rect;
   GuiMatrix matrix;
 };
-
-std::vector<AtDepth<TexturedQuad>> quads;
-std::vector<AtDepth<DrawnText>> texts;
-std::vector<AtDepth<ControlArea>> controls;
 
 /// Items in a row at one depth, as a widget or a text adds them.
 struct Run {
@@ -37,6 +28,15 @@ struct Run {
   size_t end;
   int depth;
 };
+
+// The quads are kept as the overlay takes them, which mostly it can as they are: by the next frame the graphics driver
+// has pushed them out of the processor's caches, so that copying them costs more than making them did.
+std::vector<OverlayQuad> quads;
+std::vector<Run> quadRuns;
+std::vector<Asset<Texture>> quadTextures;  ///< what the quads show, each once in a row
+
+std::vector<AtDepth<DrawnText>> texts;
+std::vector<AtDepth<ControlArea>> controls;
 
 /// The runs of items back to front. Items come in runs, which are far fewer than the items, so it is the runs that are
 /// sorted.
@@ -50,6 +50,8 @@ std::vector<Run> RunsBackToFront(const std::vector<AtDepth<Item>>& items) {
   std::ranges::stable_sort(runs, std::greater(), &Run::depth);
   return runs;
 }
+
+bool IsBackToFront(const std::vector<Run>& runs) { return std::ranges::is_sorted(runs, std::greater(), &Run::depth); }
 
 template <class Item>
 void SortBackToFront(std::vector<AtDepth<Item>>& items) {
@@ -68,7 +70,11 @@ void SortBackToFront(std::vector<AtDepth<Item>>& items) {
 }  // namespace
 
 void AddQuad(int depth, const OverlayQuad& quad, const Asset<Texture>& texture) {
-  quads.push_back({depth, {quad, texture}});
+  if (quadRuns.empty() || quadRuns.back().depth != depth) quadRuns.push_back({quads.size(), quads.size(), depth});
+  quads.push_back(quad);
+  quads.back().texture = texture.get();
+  ++quadRuns.back().end;
+  if (texture && (quadTextures.empty() || quadTextures.back() != texture)) quadTextures.push_back(texture);
 }
 void AddText(int depth, DrawnText text) { texts.push_back({depth, std::move(text)}); }
 
@@ -78,6 +84,8 @@ void AddControl(int depth, ControlId id, const Rect& rect, const GuiMatrix& matr
 
 void Clear() {
   quads.clear();
+  quadRuns.clear();
+  quadTextures.clear();
   texts.clear();
   controls.clear();
 }
@@ -85,12 +93,19 @@ void Clear() {
 void Submit() {
   SortBackToFront(texts);
   SortBackToFront(controls);
-  // The quads are handed over run by run, where they lie, as they are not kept.
-  Overlay::Clear();
-  for (const Run& run : RunsBackToFront(quads)) {
-    for (size_t at = run.begin; at < run.end; ++at) Overlay::Add(quads[at].item.quad, quads[at].item.texture);
+  if (!IsBackToFront(quadRuns)) {
+    // Kept, so that its room is used again.
+    static std::vector<OverlayQuad> sorted;
+    std::ranges::stable_sort(quadRuns, std::greater(), &Run::depth);
+    for (const Run& run : quadRuns) {
+      sorted.insert(sorted.end(), quads.begin() + static_cast<std::ptrdiff_t>(run.begin),
+                    quads.begin() + static_cast<std::ptrdiff_t>(run.end));
+    }
+    std::swap(quads, sorted);
+    sorted.clear();
   }
-  quads.clear();
+  Overlay::Swap(quads, quadTextures);
+  quadRuns.clear();
 }
 
 std::vector<DrawnText> Texts() {

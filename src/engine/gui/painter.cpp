@@ -34,7 +34,7 @@ Rect BoundsOf(const Rect& rect, const GuiMatrix& matrix) {
   return Between(low, high);
 }
 
-/// A rectangle mixed into `seed`. The caches below are asked a few dozen times a frame, and the standard hash of a
+/// A rectangle mixed into `seed`. The cache below is asked a few dozen times a frame, and the standard hash of a
 /// float is a call into the library; adding 0 makes -0 hash as 0, which it equals.
 size_t HashOf(const Rect& rect, size_t seed) {
   size_t hash = seed;
@@ -63,10 +63,11 @@ OverlayQuad QuadOf(const GuiMatrix& matrix, const Rect& rect, const Rect& part, 
   return quad;
 }
 
-/// A face cut into its nine slices, or the eight round its middle where it is `hollow`, as they lie on the screen, in
-/// whatever colour.
-std::vector<OverlayQuad> Slices(const Painter& painter, const Rect& rect, Vec2 pictureSize, const GuiFace& face,
-                                bool hollow) {
+/// Draws a face cut into its nine slices, or the eight round its middle where it is `hollow`. Like a text's quads, the
+/// slices cost less to work out again than to keep for the next frame.
+void DrawSliced(const Painter& painter, const Rect& rect, const Asset<Texture>& picture, const GuiFace& face,
+                bool hollow) {
+  if (painter.tint.a <= 0) return;
   // The corners shrink where two of them would not fit side by side.
   const float cornerInside = std::max(face.border - face.overhang, 1.0f);
   const float scale =
@@ -75,11 +76,10 @@ std::vector<OverlayQuad> Slices(const Painter& painter, const Rect& rect, Vec2 p
   const Vec2 low = glm::round(rect.Position()) - face.overhang * scale;
   const Vec2 high = glm::round(rect.Position() + rect.Size()) + face.overhang * scale;
   const Vec2 corner = glm::min(Vec2(face.border * scale), (high - low) / 2.0f);
-  const Vec2 cut = face.border / pictureSize;
+  const Vec2 cut = face.border / picture->Size();
   const std::array<Vec2, 4> onScreen = {low, low + corner, high - corner, high};
   const std::array<Vec2, 4> inPicture = {Vec2(0), cut, 1.0f - cut, Vec2(1)};
 
-  std::vector<OverlayQuad> slices;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const auto slice = [&](const std::array<Vec2, 4>& lines) {
@@ -87,49 +87,9 @@ std::vector<OverlayQuad> Slices(const Painter& painter, const Rect& rect, Vec2 p
       };
       if (hollow && row == 1 && column == 1) continue;
       const Rect part = slice(onScreen);
-      if (part.width != 0 && part.height != 0) slices.push_back(QuadOf(painter.matrix, part, slice(inPicture), kWhite));
+      if (part.width == 0 || part.height == 0) continue;
+      DrawList::AddQuad(painter.depth, QuadOf(painter.matrix, part, slice(inPicture), painter.tint), picture);
     }
-  }
-  return slices;
-}
-
-/// The GUI draws most of its faces frame after frame in the same place, and cutting one into slices is most of drawing
-/// it.
-class SlicedFaces {
- public:
-  const std::vector<OverlayQuad>& Find(const Painter& painter, const Rect& rect, Vec2 pictureSize, const GuiFace& face,
-                                       bool hollow) {
-    return cache_.Find(Key{rect, pictureSize, face.border, face.overhang, painter.unit, painter.matrix, hollow},
-                       [&] { return Slices(painter, rect, pictureSize, face, hollow); });
-  }
-
- private:
-  /// All that the slices depend on.
-  struct Key {
-    Rect rect;
-    Vec2 pictureSize;
-    float border;
-    float overhang;
-    float unit;
-    GuiMatrix matrix;
-    bool hollow;
-    bool operator==(const Key&) const = default;
-  };
-
-  struct Hash {
-    size_t operator()(const Key& key) const { return HashOf(key.rect, std::bit_cast<uint32_t>(key.border + 0.0f)); }
-  };
-
-  FrameCache<Key, std::vector<OverlayQuad>, Hash> cache_;
-};
-
-void DrawSliced(const Painter& painter, const Rect& rect, const Asset<Texture>& picture, const GuiFace& face,
-                bool hollow) {
-  static SlicedFaces sliced;
-  if (painter.tint.a <= 0) return;
-  for (OverlayQuad slice : sliced.Find(painter, rect, picture->Size(), face, hollow)) {
-    slice.color = painter.tint;
-    DrawList::AddQuad(painter.depth, slice, picture);
   }
 }
 

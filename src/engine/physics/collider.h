@@ -57,6 +57,7 @@ class Collider : public Component {
  private:
   void OnEnable() override;
   void OnMoved() override { NoteChange(); }
+  bool HearsMoves() const override { return true; }
   void OnReparented() override { NoteChange(); }
   void OnDisable() override;
 

@@ -44,6 +44,7 @@ class Collider2D : public Component {
  private:
   void OnEnable() override;
   void OnMoved() override { NoteChange(); }
+  bool HearsMoves() const override { return true; }
   void OnReparented() override { NoteChange(); }
   void OnDisable() override;
 

@@ -83,8 +83,10 @@ class Component : public Tracked {
   virtual void OnFocusChanged(bool /*focused*/) {}
   virtual void OnQuit() {}
 
-  /// The position, rotation or scale of the object or of an ancestor has been set. It must only take note.
+  /// The position, rotation or scale of the object or of an ancestor has been set. It must only take note. Called only
+  /// where `HearsMoves`, so that a move need not go through the many components that would ignore it.
   virtual void OnMoved() {}
+  virtual bool HearsMoves() const { return false; }
 
   /// The object or an ancestor has another parent. It must only take note.
   virtual void OnReparented() {}

@@ -178,8 +178,14 @@ void SceneObject::ForgetWorldPose() {
 }
 
 void SceneObject::AnnounceMove() {
-  for (const auto& component : components_) {
-    if (component->created_) component->OnMoved();
+  if (movesHeard_ == kUncounted) {
+    movesHeard_ =
+        static_cast<int>(std::ranges::count_if(components_, [](const auto& each) { return each->HearsMoves(); }));
+  }
+  if (movesHeard_ > 0) {
+    for (const auto& component : components_) {
+      if (component->created_) component->OnMoved();
+    }
   }
   for (const auto& child : children_) child->AnnounceMove();
 }

@@ -211,7 +211,10 @@ class SceneObject : public Tracked {
   void* ComponentAs(size_t index, Cast cast) const;
   void* FirstComponent(Cast cast) const;
   void* SearchComponents(Cast cast) const;
-  void ForgetLookups() { lookups_.clear(); }
+  void ForgetLookups() {
+    lookups_.clear();
+    movesHeard_ = kUncounted;
+  }
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
   void CollectSubtree(Search search, std::vector<SceneObject*>& objects);
@@ -244,6 +247,11 @@ class SceneObject : public Tracked {
   bool active_ = true;
   bool marked_ = false;
   bool doomed_ = false;
+
+  /// How many of the components hear moves: counted as a move is announced, and forgotten with the lookups. Most
+  /// objects have none, and the components of a moving figure or body are otherwise each fetched from memory in vain.
+  static constexpr int kUncounted = -1;
+  mutable int movesHeard_ = kUncounted;
 };
 
 /// Removes the object and all below it at the end of the frame. References to them stay true until then.

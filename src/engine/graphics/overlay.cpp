@@ -13,18 +13,6 @@ std::vector<Asset<Texture>> textures;
 
 }  // namespace
 
-void Clear() {
-  quads.clear();
-  textures.clear();
-}
-
-void Add(OverlayQuad quad, const Asset<Texture>& texture) {
-  quad.texture = texture.get();
-  quads.push_back(quad);
-  // Quads that show the same texture mostly come one after another, as the glyphs of a text do.
-  if (texture && (textures.empty() || textures.back() != texture)) textures.push_back(texture);
-}
-
 void Swap(std::vector<OverlayQuad>& newQuads, std::vector<Asset<Texture>>& newTextures) {
   std::swap(quads, newQuads);
   std::swap(textures, newTextures);

@@ -24,11 +24,8 @@ struct OverlayQuad {
 /// The quads that are drawn over the world, in the order they were added. The GUI refills the list every frame.
 namespace Overlay {
 
-void Clear();
-/// The quad shows `texture`, or its plain colour without one.
-void Add(OverlayQuad quad, const Asset<Texture>& texture = nullptr);
 /// Puts `quads` in place of the overlay's own, with `textures` holding what they show, and hands back the old ones
-/// emptied, so that their room is used again.
+/// emptied, so that their room is used again. A quad without a texture shows its plain colour.
 void Swap(std::vector<OverlayQuad>& quads, std::vector<Asset<Texture>>& textures);
 std::span<const OverlayQuad> Quads();
 /// A texture that a quad shows, as an asset.

@@ -7,6 +7,7 @@
 #include "engine/graphics/overlay.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/primitives.h"
+#include "engine/gui/draw_list.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
 #include "support/game_test.h"
@@ -330,8 +331,9 @@ TEST_F(PixelTest, OverlayCoversTheWorldInOrderFromTheTopLeft) {
       "\n- {name: Wall, position: [0, 0, -19], scale: 10, components: [MeshRenderer: {mesh: Quad, material: {shading: "
       "Unlit}}]}");
   const auto square = [](float side) { return std::array<Vec2, 4>{{{0, 0}, {side, 0}, {side, side}, {0, side}}}; };
-  Overlay::Add({square(80), {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}}, kWhite}, FourColors());
-  Overlay::Add({.corners = square(10), .color = kRed.WithAlpha(0.5f)});
+  DrawList::AddQuad(0, {square(80), {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}}, kWhite}, FourColors());
+  DrawList::AddQuad(0, {.corners = square(10), .color = kRed.WithAlpha(0.5f)}, nullptr);
+  DrawList::Submit();
   Shoot();
   EXPECT_THAT(AtPixel({5, 95}), Is({0.5f, 0, 0.5f}));
   EXPECT_THAT(AtPixel({15, 85}), Is(kBlue));
@@ -350,12 +352,13 @@ TEST_F(PixelTest, APictureFirstShownSmallShowsItsFinestDetailOnceShownLarge) {
   const std::array<Vec2, 4> whole{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
   Show("");
 
-  Overlay::Add({square(kSide / 4), whole, kWhite}, texture);
+  DrawList::AddQuad(0, {square(kSide / 4), whole, kWhite}, texture);
+  DrawList::Submit();
   Shoot();
   EXPECT_THAT(AtPixel({8, 92}), Is({0.5f, 0, 0.5f}));
 
-  Overlay::Clear();
-  Overlay::Add({square(kSide), whole, kWhite}, texture);
+  DrawList::AddQuad(0, {square(kSide), whole, kWhite}, texture);
+  DrawList::Submit();
   Shoot();
   EXPECT_THAT((std::array{AtPixel({8, 70}), AtPixel({8, 71})}), testing::UnorderedElementsAre(Is(kRed), Is(kBlue)));
 }

@@ -251,7 +251,7 @@ class SceneObject : public Tracked {
   /// How many of the components hear moves: counted as a move is announced, and forgotten with the lookups. Most
   /// objects have none, and the components of a moving figure or body are otherwise each fetched from memory in vain.
   static constexpr int kUncounted = -1;
-  mutable int movesHeard_ = kUncounted;
+  int movesHeard_ = kUncounted;
 };
 
 /// Removes the object and all below it at the end of the frame. References to them stay true until then.

@@ -9,14 +9,17 @@ namespace {
 // The quads hold plain pointers, so that clearing them need not go through each one, which by then the graphics
 // driver has pushed out of the processor's caches.
 std::vector<OverlayQuad> quads;
+Runs runs;
 std::vector<Asset<Texture>> textures;
 
 }  // namespace
 
-void Swap(std::vector<OverlayQuad>& newQuads, std::vector<Asset<Texture>>& newTextures) {
+void Swap(std::vector<OverlayQuad>& newQuads, Runs& newRuns, std::vector<Asset<Texture>>& newTextures) {
   std::swap(quads, newQuads);
+  std::swap(runs, newRuns);
   std::swap(textures, newTextures);
   newQuads.clear();
+  newRuns.clear();
   newTextures.clear();
 }
 
@@ -25,6 +28,6 @@ Asset<Texture> Holder(const Texture& texture) {
   return found == textures.rend() ? nullptr : *found;
 }
 
-std::span<const OverlayQuad> Quads() { return quads; }
+const Runs& QuadRuns() { return runs; }
 
 }  // namespace skyhook::Overlay

@@ -127,8 +127,10 @@ RenderPass OverlayPass() {
       material->wrap = TextureWrap::Clamp;
       pass.batches.emplace_back(material);
     }
-    for (size_t i = 0; i < quad.corners.size(); ++i) {
-      pass.batches.back().quads.push_back({Vec3(quad.corners[i], 0), quad.uvs[i], quad.color});
+    const std::array<Vec2, 4> corners = quad.Corners();
+    const std::array<Vec2, 4> uvs = quad.Uvs();
+    for (size_t i = 0; i < corners.size(); ++i) {
+      pass.batches.back().quads.push_back({Vec3(corners[i], 0), uvs[i], quad.color});
     }
   }
   return pass;

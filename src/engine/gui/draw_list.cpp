@@ -29,10 +29,11 @@ struct Run {
   int depth;
 };
 
-// The quads are kept as the overlay takes them, which mostly it can as they are: by the next frame the graphics driver
-// has pushed them out of the processor's caches, so that copying them costs more than making them did.
+// The quads are kept as the overlay takes them: by the next frame the graphics driver has pushed them out of the
+// processor's caches, so that copying them costs more than making them did.
 std::vector<OverlayQuad> quads;
 std::vector<Run> quadRuns;
+Overlay::Runs quadOrder;                   ///< empty but between the sorting of the runs and the overlay's taking them
 std::vector<Asset<Texture>> quadTextures;  ///< what the quads show, each once in a row
 
 std::vector<AtDepth<DrawnText>> texts;
@@ -50,8 +51,6 @@ std::vector<Run> RunsBackToFront(const std::vector<AtDepth<Item>>& items) {
   std::ranges::stable_sort(runs, std::greater(), &Run::depth);
   return runs;
 }
-
-bool IsBackToFront(const std::vector<Run>& runs) { return std::ranges::is_sorted(runs, std::greater(), &Run::depth); }
 
 template <class Item>
 void SortBackToFront(std::vector<AtDepth<Item>>& items) {
@@ -93,18 +92,11 @@ void Clear() {
 void Submit() {
   SortBackToFront(texts);
   SortBackToFront(controls);
-  if (!IsBackToFront(quadRuns)) {
-    // Kept, so that its room is used again.
-    static std::vector<OverlayQuad> sorted;
-    std::ranges::stable_sort(quadRuns, std::greater(), &Run::depth);
-    for (const Run& run : quadRuns) {
-      sorted.insert(sorted.end(), quads.begin() + static_cast<std::ptrdiff_t>(run.begin),
-                    quads.begin() + static_cast<std::ptrdiff_t>(run.end));
-    }
-    std::swap(quads, sorted);
-    sorted.clear();
-  }
-  Overlay::Swap(quads, quadTextures);
+  // The quads stay where they are, and the overlay draws them run by run: writing them out in order would cost more
+  // than making them did.
+  std::ranges::stable_sort(quadRuns, std::greater(), &Run::depth);
+  for (const Run& run : quadRuns) quadOrder.push_back(std::span(quads).subspan(run.begin, run.end - run.begin));
+  Overlay::Swap(quads, quadOrder, quadTextures);
   quadRuns.clear();
 }
 

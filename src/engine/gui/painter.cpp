@@ -56,11 +56,14 @@ Color EdgeLight(Color glow, Color tint) {
 
 /// The quad that `Painter::DrawPicture` hands over.
 OverlayQuad QuadOf(const GuiMatrix& matrix, const Rect& rect, const Rect& part, Color color) {
-  OverlayQuad quad{.corners = CornersOf(rect), .uvs = CornersOf(part), .color = color};
-  for (Vec2& corner : quad.corners) corner = matrix.Apply(corner);
   // Clamped, because a coordinate that rounding has pushed beyond 1 would make the picture repeat.
-  for (Vec2& uv : quad.uvs) uv = {Clamp01(uv.x), Clamp01(1 - uv.y)};
-  return quad;
+  const auto uv = [](Vec2 point) { return Vec2(Clamp01(point.x), Clamp01(1 - point.y)); };
+  return {.origin = matrix.Apply(rect.Position()),
+          .across = matrix.linear * Vec2(rect.width, 0),
+          .down = matrix.linear * Vec2(0, rect.height),
+          .uvAtOrigin = uv(part.Position()),
+          .uvOpposite = uv(part.Position() + part.Size()),
+          .color = color};
 }
 
 /// Draws a face cut into its nine slices, or the eight round its middle where it is `hollow`. Like a text's quads, the

@@ -57,6 +57,11 @@ class PixelTest : public GameTest {
     return texture;
   }
 
+  /// A square in the top left corner of the screen, showing the whole of its picture.
+  static OverlayQuad Square(float side) {
+    return {.across = {side, 0}, .down = {0, side}, .uvAtOrigin = {0, 1}, .uvOpposite = {1, 0}};
+  }
+
  private:
   OffscreenContext context_;
   Display display_;
@@ -330,9 +335,10 @@ TEST_F(PixelTest, OverlayCoversTheWorldInOrderFromTheTopLeft) {
   Show(
       "\n- {name: Wall, position: [0, 0, -19], scale: 10, components: [MeshRenderer: {mesh: Quad, material: {shading: "
       "Unlit}}]}");
-  const auto square = [](float side) { return std::array<Vec2, 4>{{{0, 0}, {side, 0}, {side, side}, {0, side}}}; };
-  DrawList::AddQuad(0, {square(80), {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}}, kWhite}, FourColors());
-  DrawList::AddQuad(0, {.corners = square(10), .color = kRed.WithAlpha(0.5f)}, nullptr);
+  DrawList::AddQuad(0, Square(80), FourColors());
+  OverlayQuad red = Square(10);
+  red.color = kRed.WithAlpha(0.5f);
+  DrawList::AddQuad(0, red, nullptr);
   DrawList::Submit();
   Shoot();
   EXPECT_THAT(AtPixel({5, 95}), Is({0.5f, 0, 0.5f}));
@@ -348,16 +354,14 @@ TEST_F(PixelTest, APictureFirstShownSmallShowsItsFinestDetailOnceShownLarge) {
   texture->mipMapped = true;
   const std::vector<Pixel> row(kSide, Pixel::From(kBlue));
   for (int y = 0; y < kSide; y += 2) texture->SetPixels(0, y, kSide, row);
-  const auto square = [](float side) { return std::array<Vec2, 4>{{{0, 0}, {side, 0}, {side, side}, {0, side}}}; };
-  const std::array<Vec2, 4> whole{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
   Show("");
 
-  DrawList::AddQuad(0, {square(kSide / 4), whole, kWhite}, texture);
+  DrawList::AddQuad(0, Square(kSide / 4), texture);
   DrawList::Submit();
   Shoot();
   EXPECT_THAT(AtPixel({8, 92}), Is({0.5f, 0, 0.5f}));
 
-  DrawList::AddQuad(0, {square(kSide), whole, kWhite}, texture);
+  DrawList::AddQuad(0, Square(kSide), texture);
   DrawList::Submit();
   Shoot();
   EXPECT_THAT((std::array{AtPixel({8, 70}), AtPixel({8, 71})}), testing::UnorderedElementsAre(Is(kRed), Is(kBlue)));

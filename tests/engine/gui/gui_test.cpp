@@ -20,6 +20,12 @@ class Drawer : public Component {
 
 class GuiTest : public GameTest {
  protected:
+  /// Back to front.
+  static std::vector<OverlayQuad> DrawnQuads() {
+    const auto quads = Overlay::Quads();
+    return {quads.begin(), quads.end()};
+  }
+
   /// Adds a component that runs `draw` as its `OnGui`, and runs a frame.
   void Show(std::function<void()> draw) {
     SceneObject::Create("Drawer").AddComponent<Drawer>().draw = std::move(draw);
@@ -57,12 +63,12 @@ TEST_F(GuiTest, DrawsByDepthAndStartsEachComponentAfresh) {
     Gui::DrawTexture({20, 10, 5, 5}, texture);
   });
 
-  const auto quads = Overlay::Quads();
+  const auto quads = DrawnQuads();
   ASSERT_EQ(quads.size(), 3u);
   EXPECT_THAT((std::vector{quads[0].color, quads[1].color, quads[2].color}), ElementsAre(kBlue, kWhite, kRed));
-  EXPECT_EQ(quads[1].corners[0], Vec2(20, 10));
-  EXPECT_EQ(quads[1].uvs[0], Vec2(0, 1));
-  EXPECT_LT(Length(quads[2].corners[0] - Vec2(10, 20)), 1e-4f) << "a positive angle turns clockwise";
+  EXPECT_EQ(quads[1].Corners()[0], Vec2(20, 10));
+  EXPECT_EQ(quads[1].Uvs()[0], Vec2(0, 1));
+  EXPECT_LT(Length(quads[2].Corners()[0] - Vec2(10, 20)), 1e-4f) << "a positive angle turns clockwise";
 }
 
 TEST_F(GuiTest, ATextDrawnAgainUnderAnotherMatrixAndTintFollowsThem) {
@@ -76,16 +82,16 @@ TEST_F(GuiTest, ATextDrawnAgainUnderAnotherMatrixAndTintFollowsThem) {
   });
 
   // Each drawer draws the glyph's shadow, then the glyph; the first drawer's text is laid out the frame before.
-  const auto quads = Overlay::Quads();
+  const auto quads = DrawnQuads();
   ASSERT_EQ(quads.size(), 4u);
   for (int corner = 0; corner < 4; ++corner) {
-    const Vec2 fromCenter = quads[1].corners[corner] - rect.Center();
+    const Vec2 fromCenter = quads[1].Corners()[corner] - rect.Center();
     const Vec2 turned = rect.Center() + Vec2(-fromCenter.y, fromCenter.x);
-    EXPECT_LT(Length(quads[3].corners[corner] - turned), 1e-3f) << "corner " << corner;
+    EXPECT_LT(Length(quads[3].Corners()[corner] - turned), 1e-3f) << "corner " << corner;
   }
-  EXPECT_EQ(quads[3].uvs, quads[1].uvs);
+  EXPECT_EQ(quads[3].Uvs(), quads[1].Uvs());
   EXPECT_NE(quads[3].color, quads[1].color);
-  EXPECT_NE(quads[2].corners, quads[0].corners);
+  EXPECT_NE(quads[2].Corners(), quads[0].Corners());
 }
 
 TEST_F(GuiTest, WhatIsDrawnAtOneDepthStaysInTheOrderItWasDrawnIn) {
@@ -108,7 +114,8 @@ TEST_F(GuiTest, AHollowFaceLeavesOutTheMiddleOfItsPicture) {
   GuiFace face{.picture = std::make_shared<Texture>(16, 16), .border = 4};
   const auto piecesCovering = [&](Vec2 point) {
     return std::ranges::count_if(Overlay::Quads(), [&](const OverlayQuad& quad) {
-      return glm::all(glm::lessThan(quad.corners[0], point)) && glm::all(glm::greaterThan(quad.corners[2], point));
+      const std::array<Vec2, 4> corners = quad.Corners();
+      return glm::all(glm::lessThan(corners[0], point)) && glm::all(glm::greaterThan(corners[2], point));
     });
   };
   Show([&] { Gui::DrawFace(rect, face); });
@@ -116,7 +123,7 @@ TEST_F(GuiTest, AHollowFaceLeavesOutTheMiddleOfItsPicture) {
 
   face.hollow = true;
   RunFrames();
-  EXPECT_EQ(Overlay::Quads().size(), 8u);
+  EXPECT_EQ(DrawnQuads().size(), 8u);
   EXPECT_EQ(piecesCovering(rect.Center()), 0);
   EXPECT_EQ(piecesCovering({1, 1}), 1) << "a corner";
 }
@@ -208,7 +215,7 @@ TEST_F(GuiTest, SurvivesATinyScreenAndEmptyRectangles) {
     Button({0, 0, 1, 1}, "flat");
   });
   EXPECT_THAT(FiredBy({"click 0.5 0.5"}), ElementsAre("two words"));
-  for (const OverlayQuad& quad : Overlay::Quads()) EXPECT_TRUE(IsFinite(Vec3(quad.corners[2], 0)));
+  for (const OverlayQuad& quad : Overlay::Quads()) EXPECT_TRUE(IsFinite(Vec3(quad.Corners()[2], 0)));
 }
 
 }  // namespace

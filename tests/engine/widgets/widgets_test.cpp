@@ -25,8 +25,8 @@ class WidgetsTest : public GameTest {
   static std::string Quads() {
     std::string quads;
     for (const OverlayQuad& quad : Overlay::Quads()) {
-      const glm::ivec2 corner = glm::round(quad.corners[0]);
-      const glm::ivec2 size = glm::round(quad.corners[2] - quad.corners[0]);
+      const glm::ivec2 corner = glm::round(quad.origin);
+      const glm::ivec2 size = glm::round(quad.across + quad.down);
       quads += fmt::format("({} {} {} {})", corner.x, corner.y, size.x, size.y);
     }
     return quads;

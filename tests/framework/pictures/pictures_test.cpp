@@ -104,9 +104,10 @@ class RedHint : public Component {
 TEST_F(PicturesTest, AGlyphIsDrawnUntinted) {
   SceneObject::Create("Hint").AddComponent<RedHint>();
   RunFrames();
-  ASSERT_EQ(Overlay::Quads().size(), 1u);
-  EXPECT_EQ(Overlay::Quads()[0].texture->Name(), "controller_button_b");
-  EXPECT_EQ(Overlay::Quads()[0].color, kWhite);
+  const auto quads = Overlay::Quads();
+  ASSERT_EQ(std::ranges::distance(quads), 1);
+  EXPECT_EQ(quads.front().texture->Name(), "controller_button_b");
+  EXPECT_EQ(quads.front().color, kWhite);
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ class RadarTest : public FlightTest {
     std::vector<Rect> blips;
     for (const OverlayQuad& quad : Overlay::Quads()) {
       if (!quad.texture || quad.texture->Name() != "radarblip1") continue;
-      const Vec2 middle = (quad.corners[0] + quad.corners[2]) / 2.0f;
-      blips.push_back(Rect::Around(middle, glm::abs(quad.corners[2] - quad.corners[0])));
+      const std::array<Vec2, 4> corners = quad.Corners();
+      blips.push_back(Rect::Around((corners[0] + corners[2]) / 2.0f, glm::abs(corners[2] - corners[0])));
     }
     return blips;
   }

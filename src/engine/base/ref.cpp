@@ -18,9 +18,12 @@ Slots& TheSlots() {
   return *slots;
 }
 
+/// As the slots start: the empty handle's slot, in a generation that it is not.
+constexpr uint32_t kFirstGenerations[] = {1};
+
 }  // namespace
 
-bool Handle::IsAlive() const { return TheSlots().generations[slot] == generation; }
+const uint32_t* Handle::liveGenerations = kFirstGenerations;
 
 Tracked::Tracked() {
   Slots& slots = TheSlots();
@@ -28,6 +31,8 @@ Tracked::Tracked() {
     slots.unused.push_back(static_cast<uint32_t>(slots.generations.size()));
     slots.generations.push_back(1);
   }
+  // They may have moved as they grew.
+  Handle::liveGenerations = slots.generations.data();
   handle_ = {slots.unused.back(), slots.generations[slots.unused.back()]};
   slots.unused.pop_back();
 }

@@ -11,8 +11,15 @@ struct Handle {
   uint32_t slot = 0;
   uint32_t generation = 0;
 
-  bool IsAlive() const;
+  /// Asked whenever a `Ref` is followed, many times a frame.
+  bool IsAlive() const { return liveGenerations[slot] == generation; }
   bool operator==(const Handle&) const = default;
+
+ private:
+  friend class Tracked;
+
+  /// The generation that each slot is in. Never null, so that the empty handle can be asked before anything is tracked.
+  static const uint32_t* liveGenerations;
 };
 
 /// The base of everything that a `Ref` can point at.

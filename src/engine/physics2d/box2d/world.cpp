@@ -90,8 +90,10 @@ void World::NoteChange(const Collider2D& collider) {
 }
 
 void World::Step() {
+  // In a mode without 2D physics there is nothing in it, and going through it all would only push the game out of the
+  // processor's caches.
+  if (bodies_.empty() && parts_.empty() && touchedLastStep_.empty()) return;
   BeginStep();
-  // In a mode without 2D physics there is nothing in it, but the physics library would go through it all.
   if (native_.GetBodyCount() > 0) native_.Step(Clock::kStepSeconds, kVelocityIterations, kPositionIterations);
   EndStep();
   NoteTriggerOverlaps();

@@ -96,13 +96,13 @@ void ColliderSet::Remove(const Collider& collider) {
   const auto found = parts_.find(&collider);
   if (found == parts_.end()) return;
   Leave(found->second);
-  changed_.erase(found->second.serial);
+  std::erase(changed_, PartOfSerial(found->second.serial, &found->second));
   parts_.erase(found);
 }
 
 void ColliderSet::NoteChange(const Collider& collider) {
   if (const auto found = parts_.find(&collider); found != parts_.end()) {
-    changed_.emplace(found->second.serial, &found->second);
+    changed_.emplace_back(found->second.serial, &found->second);
   }
 }
 
@@ -112,11 +112,16 @@ void ColliderSet::Release(const Body& body) {
     if (part.body == &body) released.emplace(part.serial, &part);
   }
   for (const auto& [serial, part] : released) Leave(*part);
-  changed_.merge(released);
+  changed_.insert(changed_.end(), released.begin(), released.end());
 }
 
 void ColliderSet::CarryOutChanges() {
-  for (const auto& [serial, part] : std::exchange(changed_, {})) Update(*part);
+  // In the order in which the parts were made, which is the same in every run. An update may note other changes.
+  std::vector<PartOfSerial> changed = std::exchange(changed_, {});
+  std::ranges::sort(changed);
+  const auto [end, last] = std::ranges::unique(changed);
+  changed.erase(end, last);
+  for (const auto& [serial, part] : changed) Update(*part);
 }
 
 bool ColliderSet::TakeDisturbance() { return std::exchange(disturbed_, false); }

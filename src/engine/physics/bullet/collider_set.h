@@ -41,6 +41,7 @@ class ColliderSet {
 
  private:
   using PartsBySerial = std::map<uint64_t, Part*>;
+  using PartOfSerial = std::pair<uint64_t, Part*>;
   using PartTest = std::function<bool(const Part&)>;
 
   void Update(Part& part);
@@ -52,7 +53,9 @@ class ColliderSet {
   BodyFinder findBody_;
   std::unordered_map<const Collider*, Part> parts_;
   uint64_t nextSerial_ = 0;
-  PartsBySerial changed_;
+  /// In any order, and perhaps more than once: a part moves many times a step, and sorting once costs less than keeping
+  /// them in order.
+  std::vector<PartOfSerial> changed_;
   PartsBySerial triggers_;
   std::set<PartPair> insideTriggers_;
   bool disturbed_ = false;

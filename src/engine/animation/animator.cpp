@@ -1,7 +1,9 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -34,7 +36,7 @@ void Animator::Set(std::string_view name, ParameterType type, float value) {
     throw std::runtime_error(
         fmt::format("the animator of \"{}\" has no {} parameter \"{}\"", Object().Name(), NameOf(type), name));
   }
-  values_[parameter->first] = value;
+  if (std::exchange(values_[parameter->first], value) != value) nextTest_ = 0;
 }
 
 void Animator::OnStart() {
@@ -56,14 +58,21 @@ void Animator::AddPart(SceneObject& object) {
 
 void Animator::OnLateFrame() {
   if (!state_ || Clock::DeltaTime() == 0) return;
-  const auto due = std::ranges::find_if(leaving_, [this](const auto* each) { return IsDue(*each); });
-  if (due != leaving_.end()) Take(**due);
+  if (stateTime_ >= nextTest_) LeaveIfDue();
 
   stateTime_ += Clock::DeltaTime();
   const float blended = stateTime_ < blendSeconds_ ? stateTime_ / blendSeconds_ : 1;
   if (InSight()) Show(blended);
   speed_ = Lerp(blendFromSpeed_, state_->clip.forwardSpeed, blended);
   if (speed_ != 0) Object().Move(Object().Forward() * speed_ * Clock::DeltaTime());
+}
+
+void Animator::LeaveIfDue() {
+  // Until a parameter changes, only the clip's playing through can make another transition due.
+  const float clipSeconds = state_->clip.seconds;
+  nextTest_ = stateTime_ < clipSeconds ? clipSeconds : std::numeric_limits<float>::infinity();
+  const auto due = std::ranges::find_if(leaving_, [this](const auto* each) { return IsDue(*each); });
+  if (due != leaving_.end()) Take(**due);
 }
 
 bool Animator::IsDue(const StateMachine::Transition& transition) const {
@@ -85,6 +94,7 @@ void Animator::Take(const StateMachine::Transition& transition) {
 void Animator::Enter(const StateMachine::State& state, float blendSeconds) {
   state_ = &state;
   stateTime_ = 0;
+  nextTest_ = 0;
   blendSeconds_ = blendSeconds;
   // The blend starts from what is showing, so one that cuts another short makes no jump.
   blendFromSpeed_ = speed_;

@@ -48,6 +48,7 @@ class Animator : public Component {
 
   void Set(std::string_view name, StateMachine::ParameterType type, float value);
   void AddPart(SceneObject& object);
+  void LeaveIfDue();
   bool IsDue(const StateMachine::Transition& transition) const;
   void Take(const StateMachine::Transition& transition);
   void Enter(const StateMachine::State& state, float blendSeconds);
@@ -65,6 +66,10 @@ class Animator : public Component {
   const StateMachine::State* state_ = nullptr;
   std::vector<const StateMachine::Transition*> leaving_;  ///< the transitions out of the state, in their order
   float stateTime_ = 0;
+  /// The time in the state at which the transitions out of it are next tested. Within a state, whether one is due
+  /// changes only when a parameter does or when the clip has played through, so a figure whose parameters stay as
+  /// they are does not test them frame after frame.
+  float nextTest_ = 0;
   float blendSeconds_ = 0;
   float speed_ = 0;
   float blendFromSpeed_ = 0;

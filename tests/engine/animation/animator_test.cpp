@@ -98,6 +98,18 @@ TEST_F(AnimatorTest, EveryConditionHasToHoldAndAClipThatDoesNotLoopKeepsItsLastK
   EXPECT_EQ(animator->StateName(), "Walk");
 }
 
+TEST_F(AnimatorTest, AStateIsLeftInTheFrameAfterItIsEnteredWhenAWayOutAlreadyHolds) {
+  animator->SetFloat("speed", 1);
+  RunFrames(1);
+  ASSERT_EQ(animator->StateName(), "Walk");
+  animator->SetFloat("speed", 0);
+  animator->SetTrigger("wave");
+  RunFrames(1);
+  EXPECT_EQ(animator->StateName(), "Stand");
+  RunFrames(1);
+  EXPECT_EQ(animator->StateName(), "Wave");
+}
+
 TEST_F(AnimatorTest, ACopyMovesItsOwnPartsAndAPauseStopsIt) {
   SceneObject& copy = Instantiate(animator->Object());
   copy.RequireComponent<Animator>().SetFloat("speed", 1);

@@ -63,7 +63,7 @@ void Animator::OnLateFrame() {
   stateTime_ += Clock::DeltaTime();
   const float blended = stateTime_ < blendSeconds_ ? stateTime_ / blendSeconds_ : 1;
   if (InSight()) Show(blended);
-  speed_ = Lerp(blendFromSpeed_, state_->clip.forwardSpeed, blended);
+  speed_ = Lerp(blendFromSpeed_, forwardSpeed_, blended);
   if (speed_ != 0) Object().Move(Object().Forward() * speed_ * Clock::DeltaTime());
 }
 
@@ -95,6 +95,7 @@ void Animator::Enter(const StateMachine::State& state, float blendSeconds) {
   state_ = &state;
   stateTime_ = 0;
   nextTest_ = 0;
+  forwardSpeed_ = state.clip.forwardSpeed;
   blendSeconds_ = blendSeconds;
   // The blend starts from what is showing, so one that cuts another short makes no jump.
   blendFromSpeed_ = speed_;

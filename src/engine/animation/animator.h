@@ -55,16 +55,8 @@ class Animator : public Component {
   void Show(float blended);
   bool InSight() const;
 
-  StateMachine machine_;
-  std::map<std::string, float, std::less<>> values_;
-  std::vector<Part> parts_;
-  /// What shows the figure. A pose depends on nothing but the time in the state, so a figure out of sight is left as
-  /// it stands until it comes into sight again.
-  std::vector<Ref<Renderer>> renderers_;
-  bool posed_ = false;  ///< whether the figure was posed at all, as it is in its first frame wherever it stands
-
+  // What each frame reads comes first, together, so that it takes as few cache lines as it can.
   const StateMachine::State* state_ = nullptr;
-  std::vector<const StateMachine::Transition*> leaving_;  ///< the transitions out of the state, in their order
   float stateTime_ = 0;
   /// The time in the state at which the transitions out of it are next tested. Within a state, whether one is due
   /// changes only when a parameter does or when the clip has played through, so a figure whose parameters stay as
@@ -73,6 +65,16 @@ class Animator : public Component {
   float blendSeconds_ = 0;
   float speed_ = 0;
   float blendFromSpeed_ = 0;
+  float forwardSpeed_ = 0;  ///< that of the state's clip
+  bool posed_ = false;      ///< whether the figure was posed at all, as it is in its first frame wherever it stands
+  /// What shows the figure. A pose depends on nothing but the time in the state, so a figure out of sight is left as
+  /// it stands until it comes into sight again.
+  std::vector<Ref<Renderer>> renderers_;
+
+  std::vector<Part> parts_;
+  std::vector<const StateMachine::Transition*> leaving_;  ///< the transitions out of the state, in their order
+  std::map<std::string, float, std::less<>> values_;
+  StateMachine machine_;
 };
 
 /// The base of a component that acts when the animator on its object enters or leaves the state `state`.

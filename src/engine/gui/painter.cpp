@@ -58,9 +58,10 @@ Color EdgeLight(Color glow, Color tint) {
 OverlayQuad QuadOf(const GuiMatrix& matrix, const Rect& rect, const Rect& part, Color color) {
   // Clamped, because a coordinate that rounding has pushed beyond 1 would make the picture repeat.
   const auto uv = [](Vec2 point) { return Vec2(Clamp01(point.x), Clamp01(1 - point.y)); };
+  // The matrix's columns are where it takes the rectangle's unit edges.
   return {.origin = matrix.Apply(rect.Position()),
-          .across = matrix.linear * Vec2(rect.width, 0),
-          .down = matrix.linear * Vec2(0, rect.height),
+          .across = matrix.linear[0] * rect.width,
+          .down = matrix.linear[1] * rect.height,
           .uvAtOrigin = uv(part.Position()),
           .uvOpposite = uv(part.Position() + part.Size()),
           .color = color};

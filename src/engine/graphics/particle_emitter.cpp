@@ -1,5 +1,7 @@
 #include "engine/graphics/particle_emitter.h"
 
+#include <span>
+
 #include "engine/base/clock.h"
 #include "engine/graphics/camera_view.h"
 #include "engine/graphics/picture.h"
@@ -44,8 +46,8 @@ void ParticleEmitter::Emit(int count) {
 
 Bounds ParticleEmitter::WorldBounds() const {
   Bounds bounds;
-  for (const Particle& particle : particles_) {
-    bounds.Include(particle.position, SizeOf(particle) + stretch * Length(particle.velocity));
+  for (size_t i = first_; i < motions_.size(); ++i) {
+    bounds.Include(motions_[i].position, SizeOf(i) + stretch * Length(motions_[i].velocity));
   }
   return bounds.Transformed(ToWorld());
 }
@@ -54,16 +56,17 @@ void ParticleEmitter::AddBatches(const CameraView& view, std::vector<RenderBatch
   const Mat4 toWorld = ToWorld();
   const float scale = Length(Vec3(toWorld[0]));
   RenderBatch& batch = batches.emplace_back(SharedMaterial());
-  batch.quads.reserve(4 * particles_.size());
-  for (const Particle& particle : particles_) {
-    const Vec3 streak = toWorld * Vec4(particle.velocity * stretch, 0);
+  batch.quads.reserve(4 * static_cast<size_t>(ParticleCount()));
+  for (size_t i = first_; i < motions_.size(); ++i) {
+    const Motion& motion = motions_[i];
+    const Vec3 streak = toWorld * Vec4(motion.velocity * stretch, 0);
     const Vec2 seen(Dot(streak, view.Right()), Dot(streak, view.Up()));
-    const float angle = seen == Vec2(0) ? Radians(particle.angle) : std::atan2(seen.y, seen.x);
+    const float angle = seen == Vec2(0) ? Radians(looks_[i].angle) : std::atan2(seen.y, seen.x);
     const Vec3 along = view.Right() * std::cos(angle) + view.Up() * std::sin(angle);
     const Vec3 across = view.Up() * std::cos(angle) - view.Right() * std::sin(angle);
-    const float half = SizeOf(particle) * scale / 2;
-    batch.AddSprite(toWorld * Vec4(particle.position, 1), along * (half + Length(seen) / 2), across * half,
-                    particle.color * colorOverLife.Evaluate(particle.age / particle.lifetime));
+    const float half = SizeOf(i) * scale / 2;
+    batch.AddSprite(toWorld * Vec4(motion.position, 1), along * (half + Length(seen) / 2), across * half,
+                    looks_[i].color * colorOverLife.Evaluate(motion.age / motion.lifetime));
   }
 }
 
@@ -78,7 +81,7 @@ void ParticleEmitter::OnLateFrame() {
 
 void ParticleEmitter::OnDisable() {
   Renderer::OnDisable();
-  particles_.clear();
+  Clear();
   begun_ = false;
 }
 
@@ -93,8 +96,34 @@ void ParticleEmitter::Begin() {
 
 void ParticleEmitter::Advance(float seconds) {
   const Flight flight = FlightOver(seconds);
-  for (Particle& particle : particles_) Fly(particle, flight);
-  std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+  for (Motion& motion : std::span(motions_).subspan(first_)) Fly(motion, flight);
+  if (turning_) {
+    for (Look& look : std::span(looks_).subspan(first_)) Turn(look, seconds);
+  }
+  RemoveDead();
+}
+
+void ParticleEmitter::RemoveDead() {
+  const auto dead = [this](size_t particle) { return motions_[particle].age >= motions_[particle].lifetime; };
+  while (first_ < motions_.size() && dead(first_)) ++first_;
+  size_t kept = first_;
+  for (size_t i = first_; i < motions_.size(); ++i) {
+    if (dead(i)) continue;
+    if (i != kept) ForEachPart([&](auto& part) { part[kept] = part[i]; });
+    ++kept;
+  }
+  ForEachPart([&](auto& part) { part.resize(kept); });
+
+  // The living move down once the dead at the front are as many as they: so the moves never outnumber the deaths.
+  if (first_ < kept - first_) return;
+  ForEachPart([&](auto& part) { part.erase(part.begin(), part.begin() + static_cast<std::ptrdiff_t>(first_)); });
+  first_ = 0;
+}
+
+void ParticleEmitter::Clear() {
+  ForEachPart([](auto& part) { part.clear(); });
+  first_ = 0;
+  turning_ = false;
 }
 
 void ParticleEmitter::EmitOver(float seconds) {
@@ -113,21 +142,26 @@ void ParticleEmitter::EmitOver(float seconds) {
 void ParticleEmitter::Spawn(Vec3 shift, float age) {
   const Vec2 either(-1, 1);
   const Vec3 inBox = box / 2.0f * Vec3{Draw(either), Draw(either), Draw(either)};
-  Particle particle{};
-  particle.position = inBox + random_.InsideUnitSphere() * radius;
-  particle.velocity = DrawDirection();
-  particle.velocity *= Draw(speed);
-  particle.color = colors.empty() ? kWhite : colors[random_.Int(0, static_cast<int>(colors.size()))];
-  particle.size = Draw(size);
-  particle.angle = spin > 0 ? Draw(either * 180.0f) : 0;
-  particle.spin = Draw(either * spin);
-  particle.lifetime = Draw(lifetime);
+  Motion motion{};
+  motion.position = inBox + random_.InsideUnitSphere() * radius;
+  motion.velocity = DrawDirection();
+  motion.velocity *= Draw(speed);
+  Look look{};
+  look.color = colors.empty() ? kWhite : colors[random_.Int(0, static_cast<int>(colors.size()))];
+  look.size = Draw(size);
+  look.angle = spin > 0 ? Draw(either * 180.0f) : 0;
+  look.spin = Draw(either * spin);
+  motion.lifetime = Draw(lifetime);
   if (worldSpace) {
-    particle.position = Object().ToWorld(particle.position) + shift;
-    particle.velocity = Object().Rotation() * particle.velocity;
+    motion.position = Object().ToWorld(motion.position) + shift;
+    motion.velocity = Object().Rotation() * motion.velocity;
   }
-  Fly(particle, FlightOver(age));
-  if (particle.age < particle.lifetime) particles_.push_back(particle);
+  Fly(motion, FlightOver(age));
+  Turn(look, age);
+  if (motion.age >= motion.lifetime) return;
+  motions_.push_back(motion);
+  looks_.push_back(look);
+  turning_ = turning_ || look.spin != 0;
 }
 
 Vec3 ParticleEmitter::DrawDirection() {
@@ -141,12 +175,11 @@ ParticleEmitter::Flight ParticleEmitter::FlightOver(float seconds) const {
   return {.seconds = seconds, .gravity = Gravity(), .damping = std::exp(-drag * seconds)};
 }
 
-void ParticleEmitter::Fly(Particle& particle, const Flight& flight) {
-  const Vec3 before = particle.velocity;
-  particle.velocity = (before + flight.gravity * flight.seconds) * flight.damping;
-  particle.position += (before + particle.velocity) * (flight.seconds / 2);
-  particle.angle += particle.spin * flight.seconds;
-  particle.age += flight.seconds;
+void ParticleEmitter::Fly(Motion& motion, const Flight& flight) {
+  const Vec3 before = motion.velocity;
+  motion.velocity = (before + flight.gravity * flight.seconds) * flight.damping;
+  motion.position += (before + motion.velocity) * (flight.seconds / 2);
+  motion.age += flight.seconds;
 }
 
 Vec3 ParticleEmitter::Gravity() const {
@@ -154,8 +187,9 @@ Vec3 ParticleEmitter::Gravity() const {
   return worldSpace ? pull : glm::inverse(Object().Rotation()) * pull;
 }
 
-float ParticleEmitter::SizeOf(const Particle& particle) const {
-  return particle.size * sizeOverLife.Evaluate(particle.age / particle.lifetime);
+float ParticleEmitter::SizeOf(size_t particle) const {
+  const Motion& motion = motions_[particle];
+  return looks_[particle].size * sizeOverLife.Evaluate(motion.age / motion.lifetime);
 }
 
 }  // namespace skyhook

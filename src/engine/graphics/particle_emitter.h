@@ -18,7 +18,7 @@ class ParticleEmitter : public Renderer {
 
   /// Throws out `count` particles at once from where the object is now, even while not `emitting`.
   void Emit(int count);
-  int ParticleCount() const { return static_cast<int>(particles_.size()); }
+  int ParticleCount() const { return static_cast<int>(motions_.size() - first_); }
 
   Bounds WorldBounds() const override;
   void AddBatches(const CameraView& view, std::vector<RenderBatch>& batches) const override;
@@ -62,15 +62,19 @@ class ParticleEmitter : public Renderer {
   float stretch = 0;
 
  private:
-  struct Particle {
+  /// Where a particle is and how long it has to live: all that a frame's flight reads.
+  struct Motion {
     Vec3 position;
     Vec3 velocity;
+    float age = 0;
+    float lifetime;
+  };
+  /// What a particle looks like, but for its place.
+  struct Look {
     Color color;
     float size;
     float angle;
     float spin;
-    float lifetime;
-    float age = 0;
   };
 
   void OnLateFrame() override;
@@ -78,6 +82,8 @@ class ParticleEmitter : public Renderer {
 
   void Begin();
   void Advance(float seconds);
+  void RemoveDead();
+  void Clear();
   void EmitOver(float seconds);
   /// Adds a particle that was born `age` seconds ago, when the object was `shift` away from where it is now.
   void Spawn(Vec3 shift, float age);
@@ -92,13 +98,26 @@ class ParticleEmitter : public Renderer {
   };
 
   Flight FlightOver(float seconds) const;
-  static void Fly(Particle& particle, const Flight& flight);
+  static void Fly(Motion& motion, const Flight& flight);
+  static void Turn(Look& look, float seconds) { look.angle += look.spin * seconds; }
   Vec3 Gravity() const;
   /// From the space that the particles fly in to the world.
   Mat4 ToWorld() const { return worldSpace ? Mat4(1) : Object().WorldMatrix(); }
-  float SizeOf(const Particle& particle) const;
+  float SizeOf(size_t particle) const;
+  /// Does the same to both lists of the particles, which go in step.
+  template <class Action>
+  void ForEachPart(Action action) {
+    action(motions_);
+    action(looks_);
+  }
 
-  std::vector<Particle> particles_;
+  /// The particles, their motion apart from their look, so that a frame's flight reads no more than it changes. Those
+  /// before `first_` have died: the oldest mostly go first, and leaving them there for a while spares moving the rest.
+  std::vector<Motion> motions_;
+  std::vector<Look> looks_;
+  size_t first_ = 0;
+  /// Whether some particle turns; until one does, the angles are left alone.
+  bool turning_ = false;
   /// Its own generator, so that the look of an effect never changes how the game plays.
   RandomGenerator random_{uint64_t{GetHandle().generation} << 32 | GetHandle().slot};
   bool begun_ = false;

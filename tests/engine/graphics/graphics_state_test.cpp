@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/base/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -14,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class GraphicsStateTest : public GameTest {
  protected:
@@ -187,6 +190,75 @@ TEST_F(GraphicsStateTest, AStoppedEmitterStillBurstsUpToItsLimitAndDrawsNoGameRa
   emitter.Emit(200);
   EXPECT_EQ(emitter.ParticleCount(), 300);
   EXPECT_EQ(Random::Value(), RandomGenerator(1).Float(0, 1));
+}
+
+TEST_F(GraphicsStateTest, ParticlesKeepTheirOwnPlaceLookAndOrderWhileOthersDieAroundThem) {
+  OpenScene(R"(
+- {name: Eye, position: [0, 0, -10], components: [Camera: {}]}
+- {name: Emitter, components: [ParticleEmitter: {speed: 0, colorOverLife: [[0, white]]}]})");
+  auto& emitter = FindObject("Emitter")->RequireComponent<ParticleEmitter>();
+  // Each particle is born at its own x, and has a tenth of that for red and a size of one more.
+  const auto emitAt = [&](float x, float lifetime) {
+    emitter.Object().SetPosition({x, 0, 0});
+    emitter.colors = {{x / 10, 0, 0}};
+    emitter.size = Vec2(x + 1);
+    emitter.lifetime = Vec2(lifetime);
+    emitter.Emit(1);
+  };
+  // The born x three ways: from the sprite's centre, its red and its size.
+  const auto drawn = [] {
+    std::vector<Vec3> seen;
+    const Picture picture = Picture::Compose();
+    if (picture.passes.front().batches.empty()) return seen;
+    const std::vector<Vertex>& corners = picture.passes.front().batches.front().quads;
+    for (size_t i = 0; i < corners.size(); i += 4) {
+      const Vec3 centre = (corners[i].position + corners[i + 2].position) / 2.0f;
+      seen.emplace_back(centre.x, corners[i].color.r * 10, Length(corners[i + 1].position - corners[i].position) - 1);
+    }
+    return seen;
+  };
+  emitAt(0, 0.4f);
+  emitAt(1, 0.2f);
+  emitAt(2, 1);
+  emitAt(3, 1);
+  RunSeconds(0.3f);
+  EXPECT_THAT(drawn(), ElementsAre(IsNear(Vec3(0)), IsNear(Vec3(2)), IsNear(Vec3(3))));
+
+  RunSeconds(0.2f);
+  emitAt(4, 1);
+  EXPECT_THAT(drawn(), ElementsAre(IsNear(Vec3(2)), IsNear(Vec3(3)), IsNear(Vec3(4))));
+  RunSeconds(0.7f);
+  emitAt(5, 0.5f);
+  EXPECT_THAT(drawn(), ElementsAre(IsNear(Vec3(4)), IsNear(Vec3(5))));
+  RunSeconds(1);
+  EXPECT_THAT(drawn(), IsEmpty());
+}
+
+TEST_F(GraphicsStateTest, SpinningParticlesTurnEachAtItsOwnRateUpToTheLimit) {
+  OpenScene(R"(
+- {name: Eye, position: [0, 0, -10], components: [Camera: {}]}
+- {name: Emitter, components: [ParticleEmitter: {burst: 20, speed: 0, lifetime: 9, spin: 90}]})");
+  const auto angles = [] {
+    std::vector<float> seen;
+    const Picture picture = Picture::Compose();
+    const std::vector<Vertex>& corners = picture.passes.front().batches.at(0).quads;
+    for (size_t i = 0; i < corners.size(); i += 4) {
+      const Vec3 along = corners[i + 3].position - corners[i].position;
+      seen.push_back(Degrees(std::atan2(along.y, along.x)));
+    }
+    return seen;
+  };
+  const std::vector<float> before = angles();
+  RunSeconds(1);
+  const std::vector<float> after = angles();
+  ASSERT_EQ(after.size(), 20u);
+  std::set<int> rates;
+  for (size_t i = 0; i < after.size(); ++i) {
+    const float turned = DeltaAngle(before[i], after[i]);
+    EXPECT_LE(std::abs(turned), 90.5f);
+    rates.insert(static_cast<int>(std::round(turned)));
+  }
+  EXPECT_GT(rates.size(), 10u);
 }
 
 TEST_F(GraphicsStateTest, ParticlesLeaveAlongTheObjectFallWithTheWorldAndStayBehind) {

@@ -1,9 +1,12 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <deque>
-#include <map>
+#include <limits>
+#include <span>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -25,6 +28,23 @@ struct AxisValue {
   float easedKeys = 0;
 };
 
+/// Where one of a binding's lists lies in the flat list of all the bindings' keys, or of their controls.
+struct Run {
+  uint16_t first = 0;
+  uint16_t count = 0;
+};
+
+/// A named axis, with its binding laid out beside its value, so that a frame reads the axes as one short list.
+struct BoundAxis {
+  AxisValue value;
+  float deadZone = 0;
+  Vec2 perMousePixel{};
+  Run keys;
+  Run negativeKeys;
+  Run pad;
+  Run negativePad;
+};
+
 /// Lets the axes be found by a `std::string_view`, without making a string of it; they are asked for by name many
 /// times a frame.
 struct NameHash {
@@ -32,22 +52,34 @@ struct NameHash {
   size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
+/// The axes of the bindings file, laid out once it has been read.
+struct Axes {
+  std::vector<BoundAxis> bound;
+  std::vector<Key> keys;
+  std::vector<PadControl> pads;
+  /// Where each axis lies in `bound`.
+  std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> byName;
+};
+
 struct State {
   std::deque<Event> queue;
-  std::map<Key, ButtonState> keys;
+  /// By key. One beyond the table, which no keyboard gives, is never pressed.
+  std::array<ButtonState, kKeyCount> keys;
   std::string typedText;
   Pointers pointers;
   Controllers controllers;
-  Asset<AxisBindings> bindings;
-  std::unordered_map<std::string, AxisValue, NameHash, std::equal_to<>> axes;
+  bool axesBound = false;
+  Axes axes;
 };
 
 State state;
 
+bool IsInTable(Key key) { return static_cast<size_t>(key) < kKeyCount; }
+
 /// Hands an event to its device, and tells whether it fitted into this frame.
 struct Dispatcher {
   bool operator()(const KeyChanged& event) const {
-    if (event.key != Key::None) state.keys[event.key].Set(event.pressed);
+    if (event.key != Key::None && IsInTable(event.key)) state.keys[static_cast<size_t>(event.key)].Set(event.pressed);
     return true;
   }
   bool operator()(const TextTyped& event) const {
@@ -65,25 +97,55 @@ struct Dispatcher {
   bool operator()(const auto& pointerEvent) const { return state.pointers.Take(pointerEvent); }
 };
 
-ButtonState KeyState(Key key) {
-  const auto found = state.keys.find(key);
-  return found == state.keys.end() ? ButtonState() : found->second;
+ButtonState KeyState(Key key) { return IsInTable(key) ? state.keys[static_cast<size_t>(key)] : ButtonState(); }
+
+/// Appends `entries` to `list`, and tells where they went.
+template <class Entry>
+Run Append(std::vector<Entry>& list, const std::vector<Entry>& entries) {
+  if (list.size() + entries.size() > std::numeric_limits<uint16_t>::max()) {
+    throw DataError("the input axes have too many keys or controls");
+  }
+  const Run run{static_cast<uint16_t>(list.size()), static_cast<uint16_t>(entries.size())};
+  list.insert(list.end(), entries.begin(), entries.end());
+  return run;
+}
+
+Axes Bind(const AxisBindings& bindings) {
+  Axes axes;
+  for (const auto& [name, binding] : bindings.axes) {
+    axes.byName.emplace(name, axes.bound.size());
+    axes.bound.push_back({.deadZone = binding.deadZone,
+                          .perMousePixel = binding.perMousePixel,
+                          .keys = Append(axes.keys, binding.keys),
+                          .negativeKeys = Append(axes.keys, binding.negativeKeys),
+                          .pad = Append(axes.pads, binding.pad),
+                          .negativePad = Append(axes.pads, binding.negativePad)});
+  }
+  return axes;
+}
+
+template <class Entry>
+std::span<const Entry> Entries(const std::vector<Entry>& list, Run run) {
+  return std::span(list).subspan(run.first, run.count);
 }
 
 float Stronger(float a, float b) { return std::abs(a) > std::abs(b) ? a : b; }
 
-float KeysValue(const std::vector<Key>& keys) { return std::ranges::any_of(keys, KeyHeld) ? 1 : 0; }
+float KeysValue(Run keys) { return std::ranges::any_of(Entries(state.axes.keys, keys), KeyHeld) ? 1 : 0; }
 
-float PadValue(const std::vector<PadControl>& controls, float deadZone) {
+float PadValue(Run controls, float deadZone) {
   float value = 0;
-  for (PadControl control : controls) value = Stronger(value, state.controllers.Value(control));
+  for (PadControl control : Entries(state.axes.pads, controls)) {
+    value = Stronger(value, state.controllers.Value(control));
+  }
   return std::abs(value) <= deadZone ? 0 : std::copysign(InverseLerp(deadZone, 1, std::abs(value)), value);
 }
 
-void UpdateAxis(AxisValue& axis, const AxisBinding& binding, float seconds) {
-  const float keys = KeysValue(binding.keys) - KeysValue(binding.negativeKeys);
-  const float pad = PadValue(binding.pad, binding.deadZone) - PadValue(binding.negativePad, binding.deadZone);
-  const float analog = pad + glm::dot(state.pointers.MouseTravel(), binding.perMousePixel);
+void UpdateAxis(BoundAxis& bound, float seconds) {
+  AxisValue& axis = bound.value;
+  const float keys = KeysValue(bound.keys) - KeysValue(bound.negativeKeys);
+  const float pad = PadValue(bound.pad, bound.deadZone) - PadValue(bound.negativePad, bound.deadZone);
+  const float analog = pad + glm::dot(state.pointers.MouseTravel(), bound.perMousePixel);
 
   // Turning round starts from rest, or steering would lag.
   if (keys * axis.easedKeys < 0) axis.easedKeys = 0;
@@ -94,17 +156,23 @@ void UpdateAxis(AxisValue& axis, const AxisBinding& binding, float seconds) {
 }
 
 void UpdateAxes(float seconds) {
-  if (!state.bindings) state.bindings = Resources::Load<AxisBindings>(kAxesPath);
-  if (!state.bindings) return;
-  for (const auto& [name, binding] : state.bindings->axes) UpdateAxis(state.axes[name], binding, seconds);
+  if (!state.axesBound) {
+    const Asset<AxisBindings> bindings = Resources::Load<AxisBindings>(kAxesPath);
+    if (!bindings) return;
+    state.axes = Bind(*bindings);
+    state.axesBound = true;
+  }
+  for (BoundAxis& axis : state.axes.bound) UpdateAxis(axis, seconds);
 }
 
 const AxisValue& NamedAxis(std::string_view name) {
   // The first scene may ask before the first frame.
-  if (!state.bindings) UpdateAxes(0);
-  const auto found = state.axes.find(name);
-  if (found == state.axes.end()) throw std::invalid_argument("there is no input axis \"" + std::string(name) + '"');
-  return found->second;
+  if (!state.axesBound) UpdateAxes(0);
+  const auto found = state.axes.byName.find(name);
+  if (found == state.axes.byName.end()) {
+    throw std::invalid_argument("there is no input axis \"" + std::string(name) + '"');
+  }
+  return state.axes.bound[found->second].value;
 }
 
 }  // namespace
@@ -138,7 +206,7 @@ void SetMouseIsFinger(bool isFinger) { state.pointers.SetMouseIsFinger(isFinger)
 void Reset() { state = {}; }
 
 void BeginFrame(float realSeconds) {
-  for (auto& [key, button] : state.keys) button.BeginFrame();
+  for (ButtonState& key : state.keys) key.BeginFrame();
   state.typedText.clear();
   state.pointers.BeginFrame();
   state.controllers.BeginFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -25,6 +26,9 @@ ENUM_NAMES(Key,
   Delete, UpArrow, DownArrow, LeftArrow, RightArrow, Home, End, PageUp, PageDown,
   LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt)
 // clang-format on
+
+/// One more than the highest key, which is the last.
+constexpr size_t kKeyCount = static_cast<size_t>(Key::RightAlt) + 1;
 
 /// The key that picks entry `index` of a list: 1 for the first, up to 9, and `None` for any other.
 constexpr Key NumberKeyFor(int index) { return index >= 0 && index < 9 ? static_cast<Key>('1' + index) : Key::None; }

@@ -144,6 +144,31 @@ TEST_F(InputTest, SmoothedAxisEasesKeysEvenWhilePausedAndTurnsRoundFromRest) {
   EXPECT_NEAR(Input::Axis("Horizontal"), -0.05f, 1e-4f);
 }
 
+TEST_F(InputTest, EachAxisAnswersToItsOwnKeysAndControlsOnly) {
+  struct Case {
+    Input::Event press;
+    Input::Event release;
+    const char* axis;
+    float value;
+  };
+  const Case cases[] = {
+      {Input::PadChanged{PadControl::back, 1}, Input::PadChanged{PadControl::back, 0}, "Jump", 1},
+      {Input::PadChanged{PadControl::dpright, 1}, Input::PadChanged{PadControl::dpright, 0}, "Joy5", -1},
+      {Input::PadChanged{PadControl::righttrigger, 0.525f}, Input::PadChanged{PadControl::righttrigger, 0}, "Joy8",
+       0.5f},
+      {Input::KeyChanged{Key::LeftControl, true}, Input::KeyChanged{Key::LeftControl, false}, "Fire2", 1},
+      {Input::KeyChanged{Key::DownArrow, true}, Input::KeyChanged{Key::DownArrow, false}, "Vertical", -1},
+  };
+  for (const Case& pressed : cases) {
+    Frame({pressed.press});
+    for (const Case& other : cases) {
+      const float expected = std::string_view(other.axis) == pressed.axis ? pressed.value : 0;
+      EXPECT_NEAR(Input::AxisRaw(other.axis), expected, 1e-5f) << pressed.axis << " pressed, " << other.axis << " read";
+    }
+    Frame({pressed.release});
+  }
+}
+
 TEST_F(InputTest, PulledOutControllerReturnsToRestAndLeavesTheOthersAlone) {
   Frame({Input::PadChanged{PadControl::leftx, 1, 5}, Input::PadChanged{PadControl::a, 1, 5},
          Input::PadChanged{PadControl::leftx, -0.6f, 6}});

@@ -142,8 +142,9 @@ class LaidOutTexts {
 // pushed whatever was kept out of the processor's caches, and a quad takes twice the memory of its glyph.
 void DrawGlyphs(int depth, const std::vector<Glyph>& glyphs, const GuiMatrix& matrix, float drop, Color color) {
   if (color.a <= 0) return;
-  for (const Glyph& glyph : glyphs)
+  for (const Glyph& glyph : glyphs) {
     DrawList::AddQuad(depth, QuadOf(matrix, glyph.rect.Moved(0, drop), glyph.part, color), glyph.page);
+  }
 }
 
 }  // namespace

@@ -181,9 +181,11 @@ Rect Painter::Padded(const Rect& rect, const GuiStyle& style) const {
 Rect Painter::DrawText(const Rect& rect, std::string_view text, const GuiStyle& style) const {
   static LaidOutTexts laidOut;
   const Color ink = tint * style.textColor;
-  if (text.empty() || ink.a <= 0) return TextLayout(text, style, rect).Bounds();
+  if (text.empty()) return TextLayout(text, style, rect).Bounds();
 
+  // A text that has faded out is still measured, as often as it is drawn.
   const LaidOutText& layout = laidOut.Find(text, style, rect);
+  if (ink.a <= 0) return layout.bounds;
   const float shadowDrop = std::max(1.0f, std::round(layout.fontSize * kShadowDropEms));
   // The shadow fades much faster than the text, or it would show through and darken it.
   DrawGlyphs(depth, layout.glyphs, matrix, shadowDrop, style.shadowColor * kWhite.WithAlpha(ink.a * ink.a * ink.a));

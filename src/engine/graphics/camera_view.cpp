@@ -22,10 +22,10 @@ CameraView::CameraView(const Camera& camera)
   }
 }
 
-bool CameraView::Sees(const Bounds& bounds) const {
+bool CameraView::OnInnerSides(const Bounds& bounds, float towards) const {
   if (bounds.Empty()) return false;
   const Vec4 center(bounds.Center(), 1);
-  const Vec3 reach = bounds.Size() / 2.0f;
+  const Vec3 reach = bounds.Size() / 2.0f * towards;
   return std::ranges::all_of(
       planes_, [&](Vec4 plane) { return glm::dot(plane, center) + Dot(glm::abs(Vec3(plane)), reach) >= 0; });
 }

@@ -14,7 +14,9 @@ class CameraView {
   explicit CameraView(const Camera& camera);
 
   /// False only when the box is wholly out of sight.
-  bool Sees(const Bounds& bounds) const;
+  bool Sees(const Bounds& bounds) const { return OnInnerSides(bounds, 1); }
+  /// True only when the box is wholly in sight.
+  bool Holds(const Bounds& bounds) const { return OnInnerSides(bounds, -1); }
 
   /// How far ahead of the camera the point lies.
   float Depth(Vec3 point) const { return Dot(point - position_, forward_); }
@@ -28,6 +30,10 @@ class CameraView {
   const Mat4& Matrix() const { return matrix_; }
 
  private:
+  /// Whether, for each side of the frustum, the box's corner that lies farthest in (`towards` 1) or farthest out (-1)
+  /// is on its inner side.
+  bool OnInnerSides(const Bounds& bounds, float towards) const;
+
   Vec3 position_;
   Vec3 right_;
   Vec3 up_;

@@ -1,5 +1,8 @@
 #include "framework/playfield/star_layer.h"
 
+#include <array>
+#include <span>
+
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/graphics/camera_view.h"
@@ -13,6 +16,7 @@ namespace {
 constexpr float kTileSize = StarfieldController::kTileSize;
 /// Tiles on each side of the middle one: enough for a wide camera that sees as far as its far plane.
 constexpr int kTilesAround = 3;
+constexpr int kTilesAcross = 2 * kTilesAround + 1;
 constexpr float kReferenceHeight = 720;
 /// This share of the stars is on its way out, so that none pops as a camera pulls back.
 constexpr float kFadingShare = 0.3f;
@@ -62,13 +66,25 @@ void StarLayer::OnStart() {
 Bounds StarLayer::WorldBounds() const { return BoxAround(Object().Position(), (kTilesAround + 0.5f) * kTileSize); }
 
 void StarLayer::AddBatches(const CameraView& view, std::vector<RenderBatch>& batches) const {
-  RenderBatch& batch = batches.emplace_back(SharedMaterial());
+  struct TileInSight {
+    Vec3 center;
+    float shown;
+  };
+  std::array<TileInSight, kTilesAcross * kTilesAcross> tiles;
+  size_t tilesSeen = 0;
+  size_t most = 0;
   for (int row = -kTilesAround; row <= kTilesAround; ++row) {
     for (int column = -kTilesAround; column <= kTilesAround; ++column) {
       const Vec3 center = Object().Position() + Vec3(column, row, 0) * kTileSize;
-      if (view.Sees(BoxAround(center, kTileSize / 2))) AddTile(view, center, batch);
+      if (!view.Sees(BoxAround(center, kTileSize / 2))) continue;
+      const float shown = ShownIn(view, center);
+      tiles.at(tilesSeen++) = {center, shown};
+      most += std::min(stars_.size(), static_cast<size_t>(std::ceil(shown)));
     }
   }
+  RenderBatch& batch = batches.emplace_back(SharedMaterial());
+  batch.quads.reserve(4 * most);
+  for (const TileInSight& tile : std::span(tiles).first(tilesSeen)) AddTile(view, tile.center, tile.shown, batch);
 }
 
 Bounds StarLayer::BoxAround(Vec3 center, float reach) const {
@@ -85,29 +101,36 @@ StarLayer::CellsInSight StarLayer::CellsSeen(const CameraView& view, Vec3 center
     farthest = std::max(farthest, view.PixelSize(at));
   }
   const float margin = reach * farthest;
-  CellsInSight seen = 0;
+  CellsInSight cells;
   for (int cell = 0; cell < kCellsAcross * kCellsAcross; ++cell) {
     const Vec3 low = tile.min + Vec3(cell % kCellsAcross, cell / kCellsAcross, 0) * kCellSize;
     const Bounds box{low - margin, Vec3(low.x + kCellSize, low.y + kCellSize, tile.max.z) + margin};
-    if (view.Sees(box)) seen |= CellsInSight{1} << cell;
+    if (!view.Sees(box)) continue;
+    cells.some |= Cells{1} << cell;
+    if (view.Holds(box)) cells.all |= Cells{1} << cell;
   }
-  return seen;
+  return cells;
 }
 
-void StarLayer::AddTile(const CameraView& view, Vec3 center, RenderBatch& batch) const {
+float StarLayer::ShownIn(const CameraView& view, Vec3 center) const {
   const float tileOnScreen = kTileSize / (view.PixelSize(center) * Screen::Size().y);
-  const float shown = density * tileOnScreen * tileOnScreen;
+  return density * tileOnScreen * tileOnScreen;
+}
+
+void StarLayer::AddTile(const CameraView& view, Vec3 center, float shown, RenderBatch& batch) const {
   const float pixelsPerReferencePixel = Screen::Size().y / kReferenceHeight;
-  const CellsInSight seen = CellsSeen(view, center, std::max(size.x, size.y) / 2 * pixelsPerReferencePixel);
+  const CellsInSight cells = CellsSeen(view, center, std::max(size.x, size.y) / 2 * pixelsPerReferencePixel);
   for (size_t i = 0; i < stars_.size() && static_cast<float>(i) < shown; ++i) {
     const Star& star = stars_[i];
-    if (!(seen >> star.cell & 1)) continue;
+    const Cells cell = Cells{1} << star.cell;
+    if (!(cells.some & cell)) continue;
     const Vec3 position = center + star.position;
     const float radius = star.size / 2 * pixelsPerReferencePixel * view.PixelSize(position);
-    if (!view.Sees({position - radius, position + radius})) continue;
+    if (!(cells.all & cell) && !view.Sees({position - radius, position + radius})) continue;
 
     const float fade = Clamp01((1 - static_cast<float>(i) / shown) / kFadingShare);
-    const float dip = twinkle * (1 + std::sin(star.twinkleRate * Clock::UnscaledTime() + star.position.x)) / 2;
+    const float dip =
+        twinkle > 0 ? twinkle * (1 + std::sin(star.twinkleRate * Clock::UnscaledTime() + star.position.x)) / 2 : 0;
     batch.AddSprite(position, view.Right() * radius, view.Up() * radius,
                     star.color.WithAlpha(star.color.a * fade * (1 - dip)));
   }

@@ -43,15 +43,23 @@ class StarLayer : public Renderer {
     int cell;           ///< of the tile's grid, by which the stars out of sight are passed over
   };
 
-  /// One bit for each cell of the tile's grid that the view may see a star in.
-  using CellsInSight = std::uint64_t;
+  /// One bit for each cell of a tile's grid.
+  using Cells = std::uint64_t;
+
+  /// The cells of a tile where the view may see a star, and those where it sees every star whole.
+  struct CellsInSight {
+    Cells some = 0;
+    Cells all = 0;
+  };
 
   void OnStart() override;
 
   /// The box around the stars that lie within `reach` of `center` along x and y.
   Bounds BoxAround(Vec3 center, float reach) const;
   CellsInSight CellsSeen(const CameraView& view, Vec3 center, float reach) const;
-  void AddTile(const CameraView& view, Vec3 center, RenderBatch& batch) const;
+  /// How many of the tile's stars a view shows, fewer the more of the layer it takes in.
+  float ShownIn(const CameraView& view, Vec3 center) const;
+  void AddTile(const CameraView& view, Vec3 center, float shown, RenderBatch& batch) const;
 
   std::vector<Star> stars_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/camera_view.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/picture.h"
@@ -49,6 +50,26 @@ TEST_F(GraphicsStateTest, CameraMapsBetweenTheWorldAndTheScreen) {
 
   Destroy(camera.Object());
   EXPECT_EQ(Camera::Main()->Object().Name(), "Other");
+}
+
+TEST_F(GraphicsStateTest, AViewTellsABoxWhollyInSightFromOnePartlyInIt) {
+  OpenScene("- {name: Eye, tag: MainCamera, position: [0, 0, -10], components: [Camera: {fieldOfView: 90}]}");
+  const CameraView view(*Camera::Main());
+  struct Case {
+    Bounds box;
+    bool seen;
+    bool held;
+  };
+  // At z = 0 the view reaches 10 up and down.
+  for (const auto& [box, seen, held] : {
+           Case{{{-1, -1, -1}, {1, 1, 1}}, true, true},
+           Case{{{-1, 8, -1}, {1, 12, 1}}, true, false},
+           Case{{{-1, -1, -12}, {1, 1, -8}}, true, false},
+           Case{{{-1, 12, -1}, {1, 14, 1}}, false, false},
+       }) {
+    EXPECT_EQ(view.Sees(box), seen) << box.min.y << " " << box.min.z;
+    EXPECT_EQ(view.Holds(box), held) << box.min.y << " " << box.min.z;
+  }
 }
 
 TEST_F(GraphicsStateTest, OnlyWhatIsInViewAndSwitchedOnIsDrawn) {

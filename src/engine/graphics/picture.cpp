@@ -117,20 +117,27 @@ RenderPass EditorPass(const Camera& camera) {
   return pass;
 }
 
+Asset<Material> OverlayMaterial(const Texture* texture) {
+  Asset<Material> material = Material::Blended();
+  if (texture) material->texture = Overlay::Holder(*texture);
+  material->wrap = TextureWrap::Clamp;
+  return material;
+}
+
+/// A batch for each stretch of quads that show one texture, sized for its corners before they are added.
 RenderPass OverlayPass() {
   RenderPass pass = FlatPass(Screen::Bounds(), glm::ortho(0.0f, Screen::Size().x, Screen::Size().y, 0.0f));
-  Asset<Material> material;
-  for (const OverlayQuad& quad : Overlay::Quads()) {
-    if (!material || material->texture.get() != quad.texture) {
-      material = Material::Blended();
-      if (quad.texture) material->texture = Overlay::Holder(*quad.texture);
-      material->wrap = TextureWrap::Clamp;
-      pass.batches.emplace_back(material);
-    }
-    const std::array<Vec2, 4> corners = quad.Corners();
-    const std::array<Vec2, 4> uvs = quad.Uvs();
-    for (size_t i = 0; i < corners.size(); ++i) {
-      pass.batches.back().quads.push_back({Vec3(corners[i], 0), uvs[i], quad.color});
+  const auto quads = Overlay::Quads();
+  for (auto quad = quads.begin(); quad != quads.end();) {
+    const Texture* texture = quad->texture;
+    const auto end =
+        std::ranges::find_if(quad, quads.end(), [&](const OverlayQuad& next) { return next.texture != texture; });
+    RenderBatch& batch = pass.batches.emplace_back(OverlayMaterial(texture));
+    batch.quads.reserve(4 * static_cast<size_t>(std::ranges::distance(quad, end)));
+    for (; quad != end; ++quad) {
+      const std::array<Vec2, 4> corners = quad->Corners();
+      const std::array<Vec2, 4> uvs = quad->Uvs();
+      for (size_t i = 0; i < corners.size(); ++i) batch.quads.push_back({Vec3(corners[i], 0), uvs[i], quad->color});
     }
   }
   return pass;

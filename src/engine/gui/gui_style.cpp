@@ -29,6 +29,12 @@ const GuiFace& GuiStyle::FaceFor(ControlState state) const {
   return state != ControlState::Normal && hover.picture ? hover : normal;
 }
 
+GuiStyle GuiStyle::WithoutShadow() const {
+  GuiStyle style = *this;
+  style.shadowColor = kClear;
+  return style;
+}
+
 const GuiSkin& GuiSkin::Base() {
   static const GuiSkin bare;
   // Asked for many times a frame, so it is looked up by its path only when the resources have let go of it.

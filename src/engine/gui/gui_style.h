@@ -39,6 +39,9 @@ struct GuiStyle {
 
   /// A state that has no face of its own shows that of the state before it.
   const GuiFace& FaceFor(ControlState state) const;
+  /// For the copies that outline a text: the outline is its shadow, and a shadow of each copy would only cost
+  /// glyphs.
+  GuiStyle WithoutShadow() const;
 
   Typeface font = Typeface::Display;
   int fontSize = 16;  ///< in pixels; text that would overflow its rectangle is drawn smaller

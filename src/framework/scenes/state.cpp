@@ -18,8 +18,9 @@ void GotoScene(std::optional<std::string_view> scene, bool additive, bool select
 void GUILabelOutline(const Rect& rect, std::string_view text, const GuiStyle& style) {
   const Color tint = Gui::Tint();
   Gui::SetTint(kBlack);
+  const GuiStyle outline = style.WithoutShadow();
   for (const Vec2 offset : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
-    Gui::Label(rect.Moved(offset.x, offset.y), text, style);
+    Gui::Label(rect.Moved(offset.x, offset.y), text, outline);
   }
   Gui::SetTint(tint);
   Gui::Label(rect, text, style);

@@ -84,8 +84,9 @@ void MOTDStrings::DrawManual(float time, const Rect& r) {
   const float e = Screen::Size().x * kOutlinePerScreenWidth;
 
   Gui::SetTint(kBlack);
+  const GuiStyle outline = style.WithoutShadow();
   for (const Vec2 shift : {Vec2(0, 0), Vec2(2 * e, 0), Vec2(0, 2 * e), Vec2(2 * e, 2 * e)}) {
-    Gui::Label(r.Moved(shift.x, shift.y), motd_[which], style);
+    Gui::Label(r.Moved(shift.x, shift.y), motd_[which], outline);
   }
   Gui::SetTint(Lerp(kBlack, kWhite, Brightness(time)));
   Gui::Label(r.Moved(e, e), motd_[which], style);

@@ -13,15 +13,16 @@ template <class Key, class Value, class Hash>
 class FrameCache {
  public:
   /// The value for the key, which `make` works out when neither this frame nor the last has.
+  /// The key is copied only when its value is worked out, so a caller can fill one key in place for every lookup.
   template <class Make>
-  Value& Find(Key key, Make make) {
+  Value& Find(const Key& key, Make make) {
     const int64_t frame = Clock::FrameCount();
     if (frame != frame_) {
       std::erase_if(entries_, [this](const auto& entry) { return entry.second.asked != frame_; });
       frame_ = frame;
     }
     auto found = entries_.find(key);
-    if (found == entries_.end()) found = entries_.emplace(std::move(key), Entry{make(), frame}).first;
+    if (found == entries_.end()) found = entries_.emplace(key, Entry{make(), frame}).first;
     found->second.asked = frame;
     return found->second.value;
   }

@@ -109,7 +109,14 @@ struct LaidOutText {
 class LaidOutTexts {
  public:
   LaidOutText& Find(std::string_view text, const GuiStyle& style, const Rect& rect) {
-    return cache_.Find(Key{std::string(text), style.font, style.fontSize, style.alignment, style.wordWrap, rect}, [&] {
+    // Filled in place, so that finding a text makes no copy of it.
+    key_.text.assign(text);
+    key_.font = style.font;
+    key_.fontSize = style.fontSize;
+    key_.alignment = style.alignment;
+    key_.wordWrap = style.wordWrap;
+    key_.rect = rect;
+    return cache_.Find(key_, [&] {
       const TextLayout layout(text, style, rect);
       LaidOutText laidOut{.bounds = layout.Bounds(), .fontSize = layout.FontSize(), .glyphs = layout.Glyphs()};
       std::erase_if(laidOut.glyphs, [](const Glyph& glyph) { return glyph.rect.width == 0 || glyph.rect.height == 0; });
@@ -121,10 +128,10 @@ class LaidOutTexts {
   /// All that the layout depends on.
   struct Key {
     std::string text;
-    Typeface font;
-    int fontSize;
-    Alignment alignment;
-    bool wordWrap;
+    Typeface font{};
+    int fontSize = 0;
+    Alignment alignment{};
+    bool wordWrap = false;
     Rect rect;
     bool operator==(const Key&) const = default;
   };
@@ -135,6 +142,7 @@ class LaidOutTexts {
     }
   };
 
+  Key key_;
   FrameCache<Key, LaidOutText, Hash> cache_;
 };
 

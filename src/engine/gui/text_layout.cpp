@@ -58,9 +58,12 @@ TextLayout::TextLayout(std::string_view text, const GuiStyle& style, const Rect&
 Vec2 TextLayout::Measure(std::string_view text, const GuiStyle& style) {
   // With room without end neither the alignment nor the wrapping changes the size.
   static FrameCache<MeasureKey, Vec2, MeasureKey::Hash> measured;
-  return measured.Find({std::string(text), style.font, style.fontSize}, [&] {
-    return TextLayout(text, style, {0, 0, kEndless, kEndless}).Extent();
-  });
+  // Filled in place, so that finding a text makes no copy of it.
+  static MeasureKey key;
+  key.text.assign(text);
+  key.font = style.font;
+  key.fontSize = style.fontSize;
+  return measured.Find(key, [&] { return TextLayout(text, style, {0, 0, kEndless, kEndless}).Extent(); });
 }
 
 Rect TextLayout::Bounds() const { return Align(Extent(), rect_, alignment_); }
